@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/core/picture.h"
+#include "platform/core/singletons.h"
+#include "platform/display/touch.h"
+
+namespace platform {
+
+struct RuntimeOptions {
+    Size size{1366, 768};  ///< of the window, in pixels
+    bool window = false;   ///< without one the runtime is silent, runs on simulated time and draws only when asked
+    bool fullScreen = false;
+    std::filesystem::path storage;      ///< empty for the user's own
+    std::filesystem::path application;  ///< the folder that holds "assets"; empty for the one beside the program
+    std::optional<uint64_t> seed;
+};
+
+/// The application object: it owns every singleton and turns the frame loop.
+class Runtime {
+public:
+    /// Throws an `Error` when a window is asked for and there is no display.
+    explicit Runtime(const RuntimeOptions& options = {});
+    ~Runtime();
+
+    /// Steps and draws in real time until the window is closed.
+    void run();
+
+    /// One sixtieth of a second: finished background work, the frame clock and, unless the stage is stopped, the
+    /// animation clock.
+    void step();
+    /// As many steps as that takes.
+    void wait(double seconds);
+    void draw();
+    /// Draws, and gives the whole window.
+    Picture screenshot();
+
+    // What the outside world does. Each takes effect at once.
+    void touch(int finger, TouchPhase phase, Point logicalPosition);
+    void pressBack();
+    void setActive(bool active);
+    void resize(Size windowSize);
+
+private:
+    struct State;
+
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/display/node.h"
+#include "platform/display/texture.h"
+
+namespace platform {
+
+/// Pixels that nodes can be drawn into, one drawing over the other. Show it with `make<Image>(bitmap.texture())`.
+class Bitmap {
+public:
+    /// Transparent, and at least one pixel each way. Throws an `Error` for a size that no GPU takes.
+    Bitmap(int width, int height);
+    explicit Bitmap(Picture picture);
+
+    int width() const { return _sheet->picture().width; }
+    int height() const { return _sheet->picture().height; }
+
+    /// Draws what is in `node`, smoothly. `matrix` leads from the node's own coordinates to pixels: where the node
+    /// stands in its parent does not matter.
+    void draw(const Node& node, const Matrix& matrix = {});
+    /// The pixels as they are now.
+    const Picture& picture() const;
+    /// It goes on showing whatever is drawn later.
+    Texture texture(double scale = 1) const { return Texture(_sheet, scale); }
+
+private:
+    std::shared_ptr<Sheet> _sheet;
+};
+
+}  // namespace platform

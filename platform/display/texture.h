@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/geometry.h"
+#include "platform/core/picture.h"
+#include "platform/display/canvas.h"
+
+namespace platform {
+
+/// A picture that can be drawn. It goes to the GPU when it is first drawn, again after a lost context, and leaves with
+/// its last owner.
+class Sheet : public std::enable_shared_from_this<Sheet> {
+public:
+    /// The renderer's side of a sheet.
+    struct GpuCopy {
+        virtual ~GpuCopy() = default;
+    };
+
+    explicit Sheet(std::shared_ptr<const Picture> picture);
+    explicit Sheet(Picture picture) : Sheet(std::make_shared<const Picture>(std::move(picture))) {}
+    ~Sheet();
+
+    const Picture& picture() const { return *_picture; }
+    /// How many sheets exist.
+    static int liveCount();
+
+    // For the renderer.
+    std::unique_ptr<GpuCopy> gpuCopy;
+    void setPicture(std::shared_ptr<const Picture> picture) { _picture = std::move(picture); }
+
+private:
+    std::shared_ptr<const Picture> _picture;
+};
+
+/// A rectangle of a sheet, and the size at which it shows. Cheap to copy; a default one is empty and tests false.
+class Texture {
+public:
+    Texture() = default;
+    /// The whole sheet, shown at `scale` pixels to a unit.
+    explicit Texture(std::shared_ptr<Sheet> sheet, double scale = 1);
+    explicit Texture(Picture picture, double scale = 1) : Texture(std::make_shared<Sheet>(std::move(picture)), scale) {}
+
+    /// The pixels `region` of the same sheet. `frame` is the untrimmed picture, measured in pixels from the region's
+    /// corner.
+    Texture sub(const Rect& region, const Rect& frame) const;
+    Texture sub(const Rect& region) const { return sub(region, {0, 0, region.width, region.height}); }
+
+    explicit operator bool() const { return _sheet != nullptr; }
+    /// In units, with any margin that was trimmed off.
+    double width() const { return _frame.width / _scale; }
+    double height() const { return _frame.height / _scale; }
+    double scale() const { return _scale; }
+    const std::shared_ptr<Sheet>& sheet() const { return _sheet; }
+    const Rect& region() const { return _region; }
+    const Rect& frame() const { return _frame; }
+
+    /// Stretches the texture over `area`.
+    void draw(Canvas& canvas, const DrawState& state, const Rect& area, Color tint = WHITE) const;
+    /// Stretches only `part` of it, given in units from its top left.
+    void drawPart(Canvas& canvas, const DrawState& state, const Rect& part, const Rect& area, Color tint = WHITE) const;
+
+    bool operator==(const Texture&) const = default;
+
+private:
+    std::shared_ptr<Sheet> _sheet;
+    Rect _region;
+    Rect _frame;
+    double _scale = 1;
+};
+
+}  // namespace platform
