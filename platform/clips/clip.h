@@ -56,6 +56,7 @@ private:
     void _start(std::unique_ptr<Timeline> timeline);
     void _enter(int frame);
     void _runScript();
+    void _setPlaying(bool playing);
     int _frameOf(std::string_view label) const;
 
     std::unique_ptr<Timeline> _timeline;

@@ -26,6 +26,11 @@ public:
                          [result, done = std::move(done)]() mutable { done(result->get()); }});
     }
 
+    /// Calls `done` on a later step, once all the work asked for so far has reported.
+    void afterAll(Object* owner, std::function<void()> done) {
+        _jobs.push_back({owner, [] { return true; }, std::move(done)});
+    }
+
     /// Reports the work that was asked for before this call: all of it when `wait` is true, otherwise what is ready.
     void deliver(bool wait);
     bool idle() const { return _jobs.empty(); }

@@ -1,15 +1,10 @@
 #include "platform/core/ease.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
 namespace platform {
 namespace {
-
-constexpr std::array<std::string_view, 9> NAMES = {"linear", "in",     "out",     "cubic", "inout",
-                                                   "back",   "bounce", "elastic", "step"};
 
 double cube(double t) { return t * t * t; }
 
@@ -52,13 +47,5 @@ double eased(Ease ease, double t) {
     }
     return t;
 }
-
-std::optional<Ease> easeNamed(std::string_view name) {
-    const auto* found = std::ranges::find(NAMES, name);
-    if (found == NAMES.end()) return std::nullopt;
-    return static_cast<Ease>(found - NAMES.begin());
-}
-
-std::string_view nameOf(Ease ease) { return NAMES.at(static_cast<size_t>(ease)); }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <array>
 #include <string_view>
 
 namespace platform {
@@ -11,8 +11,8 @@ enum class Ease { Linear, In, Out, InOut, Smooth, OutBack, OutBounce, OutElastic
 /// How far along a change is (0 at the start, 1 at the end) when the fraction `t` of its time has passed.
 double eased(Ease ease, double t);
 
-/// The words that art files use: "linear", "in", "out", "inout" (which is `Smooth`), "back" and so on.
-std::optional<Ease> easeNamed(std::string_view name);
-std::string_view nameOf(Ease ease);
+/// The words that art files use for them, in the same order.
+inline constexpr std::array<std::string_view, 9> EASE_NAMES{"linear", "in",     "out",     "cubic", "inout",
+                                                            "back",   "bounce", "elastic", "step"};
 
 }  // namespace platform

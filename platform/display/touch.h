@@ -20,8 +20,9 @@ enum class TouchPhase {
 struct Touch {
     int id = 0;  ///< the same from `Began` to the end, and never used again
     TouchPhase phase = TouchPhase::Began;
-    Point position;  ///< on the stage, in logical units
-    Point previous;  ///< where it was at its previous event
+    Point position;        ///< on the stage, in logical units
+    Point previous;        ///< where it was at its previous event
+    Weak<Object> contact;  ///< gone once the finger has left the glass
 
     bool over() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
     Point positionIn(const Node& space) const;
@@ -49,12 +50,14 @@ class OneFinger {
 public:
     /// True for the events of the finger that came down first, up to and including its last.
     bool follows(const Touch& touch);
-    bool down() const { return _id.has_value(); }
-    /// Forgets the finger, whose remaining events are then not followed. Call it when you stop listening.
+    bool down() const { return _id && (_contact || !_watched); }
+    /// Forgets the finger, whose remaining events are then not followed.
     void release() { _id.reset(); }
 
 private:
     std::optional<int> _id;
+    Weak<Object> _contact;  // tells of a lift that came while nobody was listening
+    bool _watched = false;
 };
 
 }  // namespace platform

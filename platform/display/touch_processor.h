@@ -21,22 +21,23 @@ public:
 
 protected:
     /// Forgets the touches in progress without telling anybody.
-    void _forgetTouches() { _contacts.clear(); }
+    void _forgetTouches();
 
 private:
     using Path = std::vector<Weak<Node>>;  ///< a node and its ancestors
-    struct Contact {
+    struct Contact : Object {
         int finger = 0;
-        Touch touch;
+        Touch touch;     ///< as last reported
         Path stagePath;  ///< where it began on the stage; empty when it does not reach the stage
         Path downPath;   ///< where it began on the clip layer
         Path overPath;   ///< where it is on the clip layer
     };
 
     void _begin(int finger, Point position);
-    void _continue(Contact& contact);
+    void _continue(const std::shared_ptr<Contact>& contact, TouchPhase phase, Point position);
     Path _clipsAt(Point position) const;
-    void _tellStage(const Contact& contact);
+    void _tellClips(Contact& contact, const Touch& touch);
+    void _tellStage(Contact& contact, Touch touch);
 
     Stage& _stage;
     std::vector<std::shared_ptr<Contact>> _contacts;

@@ -25,7 +25,7 @@ inline constexpr std::string_view SKELETON_CHUNK = "skEl";
 inline constexpr std::string_view ATLAS_CHUNK = "atLs";
 inline constexpr std::string_view SYMBOL_FOLDER = "symbols/";
 
-std::string writeRigFile(const RigFile& file);
+std::string writeRigFile(RigFile file);
 /// Throws an `Error` that names `fileName` unless the text is well-formed and every index and number in it makes sense.
 RigFile readRigFile(std::string_view text, std::string_view fileName);
 

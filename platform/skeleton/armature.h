@@ -37,9 +37,12 @@ public:
     void gotoAndPlay(std::string_view movement, double fadeIn = -1, double duration = -1);
     /// Goes on from where it was stopped.
     void play();
-    void stop() { _playing = false; }
+    void stop() {
+        _playing = false;
+        _stopped = true;
+    }
     bool playing() const { return _playing; }
-    bool hasMovement(std::string_view movement) const { return _rig.movement(movement) != nullptr; }
+    bool hasMovement(std::string_view movement) const { return !disposed() && _rig.movement(movement); }
     /// Empty before the first movement.
     std::string_view movementID() const;
 
@@ -66,6 +69,7 @@ private:
     std::vector<std::shared_ptr<Slot>> _slots;
     std::vector<Pose> _poses;
     std::vector<Pose> _blendFrom;
+    std::vector<int> _depths;  ///< by which the slots were last sorted
 
     const Movement* _movement = nullptr;
     double _frame = 0;  ///< since the movement began, over all its loops
@@ -75,6 +79,7 @@ private:
     double _blendElapsed = 0;
     int _run = 0;  ///< counts `gotoAndPlay`, so that a step notices a handler that started something else
     bool _playing = false;
+    bool _stopped = false;  ///< by `stop`, which holds the child armatures too
     bool _posed = true;
 };
 

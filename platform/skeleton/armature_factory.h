@@ -14,6 +14,7 @@ struct Skeletons : Object {
     std::vector<Rig> rigs;
     std::shared_ptr<TextureAtlas> atlas;
     double scale = 1;
+    std::string fileName;
 
     const Rig* find(std::string_view name) const;
 };

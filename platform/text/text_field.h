@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/node.h"
+#include "platform/text/rich_text.h"
 #include "platform/text/text_format.h"
 
 namespace platform {
@@ -56,20 +57,17 @@ protected:
 
 private:
     struct Typeset;
-    struct Span {
-        size_t begin;  ///< in characters
-        size_t end;
-        std::string link;  ///< empty for a span that is underlined
-    };
 
     Typeset& _typeset() const;
+    bool _fixedWidth() const;
+    bool _fixedHeight() const;
     Rect _box() const;
     Point _textOrigin() const;
-    std::vector<Rect> _boundsOf(const Span& span) const;
+    std::vector<Rect> _boundsOf(const TextSpan& span) const;
     void _onTap(const Touch& touch);
 
     std::string _text;
-    std::vector<Span> _spans;
+    std::vector<TextSpan> _spans;
     TextFormat _format;
     Point _size;
     AutoSize _autoSize = AutoSize::None;

@@ -1,0 +1,78 @@
+#include "platform/skeleton/armature_factory.h"
+
+#include <algorithm>
+
+#include "platform/core/background.h"
+#include "platform/core/error.h"
+#include "platform/rig/rig_file.h"
+#include "platform/storage/png.h"
+#include "platform/storage/xml.h"
+
+namespace platform {
+namespace {
+
+struct DecodedPicture {
+    Picture picture;
+    XmlNode atlas;
+    RigFile rigs;
+};
+
+struct SkeletonsInUse {
+    std::map<std::string, std::weak_ptr<Skeletons>> byFileName;
+};
+
+DecodedPicture decode(const std::vector<uint8_t>& bytes, const std::string& fileName) {
+    const auto atlas = findPngChunk(bytes, ATLAS_CHUNK);
+    const auto rigs = findPngChunk(bytes, SKELETON_CHUNK);
+    if (!atlas || !rigs) throw Error("{}: not a picture with skeleton data", fileName);
+    return {decodePng(bytes, fileName), XmlNode::parse(*atlas, fileName), readRigFile(*rigs, fileName)};
+}
+
+std::shared_ptr<Skeletons> startDecoding(std::vector<uint8_t> bytes, const std::string& fileName) {
+    auto skeletons = make<Skeletons>();
+    skeletons->fileName = fileName;
+    Background::inst().run(
+        skeletons.get(), [bytes = std::move(bytes), fileName] { return decode(bytes, fileName); },
+        [&target = *skeletons](DecodedPicture decoded) {
+            target.scale = decoded.rigs.scale;
+            target.atlas =
+                make<TextureAtlas>(Texture(std::move(decoded.picture), target.scale), decoded.atlas, target.fileName);
+            target.rigs = std::move(decoded.rigs.rigs);
+        });
+    return skeletons;
+}
+
+}  // namespace
+
+const Rig* Skeletons::find(std::string_view name) const {
+    const auto found = std::ranges::find(rigs, name, &Rig::name);
+    return found == rigs.end() ? nullptr : &*found;
+}
+
+void ArmatureFactory::parsePicture(std::vector<uint8_t> bytes, const std::string& fileName) {
+    std::weak_ptr<Skeletons>& inUse = singleton<SkeletonsInUse>().byFileName[fileName];
+    _skeletons = inUse.lock();
+    if (!_skeletons) inUse = _skeletons = startDecoding(std::move(bytes), fileName);
+    Background::inst().afterAll(this, [this] { dispatch(COMPLETE); });
+}
+
+void ArmatureFactory::parseSkeleton(std::string_view xml, std::shared_ptr<TextureAtlas> atlas,
+                                    const std::string& fileName) {
+    _skeletons = make<Skeletons>();
+    _skeletons->fileName = fileName;
+    _skeletons->rigs = readRigFile(xml, fileName).rigs;
+    _skeletons->atlas = std::move(atlas);
+    dispatch(COMPLETE);
+}
+
+std::shared_ptr<Armature> ArmatureFactory::buildArmature(std::string_view name) const {
+    const Rig* rig = _skeletons && _skeletons->atlas ? _skeletons->find(name) : nullptr;
+    return rig ? make<Armature>(_skeletons, *rig) : nullptr;
+}
+
+void ArmatureFactory::_dispose() {
+    _skeletons.reset();
+    EventDispatcher::_dispose();
+}
+
+}  // namespace platform

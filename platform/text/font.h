@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/texture.h"
+#include "platform/text/text_format.h"
+
+namespace platform {
+
+class XmlNode;
+
+struct Glyph {
+    uint32_t id = 0;       ///< means something to its font only
+    size_t character = 0;  ///< the first character that it stands for
+    Point at;              ///< on the baseline
+    double advance = 0;
+};
+
+/// Glyphs from left to right, starting at x = 0.
+struct ShapedLine {
+    std::vector<Glyph> glyphs;
+    double width = 0;
+};
+
+/// What a font keeps between two drawings of the same glyphs.
+struct GlyphCache {
+    Texture texture;
+    Point corner;
+    double madeFor = 0;  ///< the scale of the drawing for which the texture was made
+    double lastScale = 0;
+};
+
+class Font {
+public:
+    virtual ~Font() = default;
+
+    virtual bool hasGlyph(char32_t character) const = 0;
+    virtual double lineHeight(double size) const = 0;
+    /// From the top of the line.
+    virtual double baseline(double size) const = 0;
+    virtual ShapedLine shape(std::u32string_view line, const TextFormat& format) const = 0;
+    virtual void draw(Canvas& canvas, const DrawState& state, std::span<const Glyph> glyphs, const TextFormat& format,
+                      GlyphCache& cache) const = 0;
+};
+
+/// How roomy an outline font is, in ems.
+struct FontSpacing {
+    double extraAdvance = 0;
+    double lineHeight = 1.2;
+};
+
+/// The shipped text face, with the shipped Arabic face for what it lacks.
+std::shared_ptr<Font> makeOutlineFont(FontSpacing spacing);
+std::shared_ptr<Font> makeBitmapFont(const std::string& name, const Texture& texture, const XmlNode& xml);
+std::shared_ptr<Font> makeMiniFont();
+
+}  // namespace platform
