@@ -29,6 +29,8 @@ public:
 
     /// In pixels: the largest part of the window whose shape lies between 4:3 and 20:9.
     virtual Size displaySize() const = 0;
+    /// Where that part lies in the window.
+    virtual Rect displayArea() const = 0;
     virtual bool active() const = 0;
     virtual std::string osName() const = 0;
 

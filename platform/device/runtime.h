@@ -20,6 +20,9 @@ struct RuntimeOptions {
     std::optional<uint64_t> seed;
 };
 
+/// Reads "1366x768". Throws an `Error` for anything else, or a size that no display has.
+Size parseSize(const std::string& text);
+
 /// The application object: it owns every singleton and turns the frame loop.
 class Runtime {
 public:
@@ -44,6 +47,9 @@ public:
     void pressBack();
     void setActive(bool active);
     void resize(Size windowSize);
+    void type(const std::string& text);
+    void turnWheel(double notches);
+    void loseContext();
 
 private:
     struct State;

@@ -8,6 +8,8 @@ namespace platform {
 /// Pixels that nodes can be drawn into, one drawing over the other. Show it with `make<Image>(bitmap.texture())`.
 class Bitmap {
 public:
+    static constexpr int MAX_SIDE = 8192;
+
     /// Transparent, and at least one pixel each way. Throws an `Error` for a size that no GPU takes.
     Bitmap(int width, int height);
     explicit Bitmap(Picture picture);

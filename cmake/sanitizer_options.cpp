@@ -1,0 +1,12 @@
+// Linked into every program of a sanitized build.
+
+extern "C" {
+
+/// The graphics driver keeps a few kilobytes for good. While it stays loaded they are still reachable, and what is left
+/// can be told by its library's name.
+int dlclose(void*) { return 0; }
+
+const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libfontconfig.so\n"; }
+const char* __lsan_default_options() { return "print_suppressions=0"; }
+const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/picture.h"
+#include "platform/display/touch.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+
+/// Whoever wants to know what happens to the window.
+class WindowListener {
+public:
+    virtual ~WindowListener() = default;
+    /// `pixel` counts from the window's top left.
+    virtual void onFinger(int finger, TouchPhase phase, Point pixel) = 0;
+    virtual void onActive(bool active) = 0;
+    virtual void onResize(Size pixels) = 0;
+    virtual void onBack() = 0;
+    virtual void onText(const std::string& text) = 0;
+    virtual void onWheel(double notches) = 0;
+    virtual void onContextLost() = 0;
+};
+
+/// The system's window, and the OpenGL ES context that draws in it.
+class Window {
+public:
+    /// No window that anybody sees, and no need of a display: just the context.
+    Window();
+    /// Throws an `Error` when there is no display.
+    Window(Size size, bool fullScreen);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    Size pixelSize() const;
+    void setIcon(const Picture& icon);
+    void present();
+    void renewContext();
+
+    /// Reports all that has happened, waiting up to `seconds` for the first of it. False once the window has been
+    /// closed.
+    bool poll(WindowListener& listener, double seconds);
+
+    void enterFullScreen();
+    void setKeepAwake(bool awake);
+    void setKeyboardOpen(bool open);
+    std::string clipboard() const;
+    void setClipboard(const std::string& text);
+
+private:
+    void _open(Size size, unsigned flags);
+    void _report(const SDL_Event& event, WindowListener& listener);
+    void _reportMouse(const SDL_Event& event, WindowListener& listener) const;
+    void _reportWindow(const SDL_Event& event, WindowListener& listener) const;
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    bool _closed = false;
+};
+
+}  // namespace platform

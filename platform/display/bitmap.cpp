@@ -1,0 +1,30 @@
+#include "platform/display/bitmap.h"
+
+#include <algorithm>
+
+#include "platform/core/error.h"
+#include "platform/render/renderer.h"
+
+namespace platform {
+namespace {
+
+Picture blankPicture(int width, int height) {
+    if (std::max(width, height) > Bitmap::MAX_SIDE)
+        throw Error("a bitmap of {} by {} pixels is too large", width, height);
+    return Picture::blank(std::max(width, 1), std::max(height, 1));
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height) : Bitmap(blankPicture(width, height)) {}
+
+Bitmap::Bitmap(Picture picture) : _sheet(std::make_shared<Sheet>(std::move(picture))) {}
+
+void Bitmap::draw(const Node& node, const Matrix& matrix) { Renderer::inst().drawInto(_sheet, node, matrix); }
+
+const Picture& Bitmap::picture() const {
+    if (_sheet->gpuCopy) Renderer::inst().readBack(*_sheet);
+    return _sheet->picture();
+}
+
+}  // namespace platform

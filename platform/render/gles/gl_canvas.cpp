@@ -1,0 +1,299 @@
+#include "platform/render/gles/gl_canvas.h"
+
+#include <GLES2/gl2.h>
+
+#include <cmath>
+#include <string>
+#include <typeinfo>
+
+#include "platform/core/error.h"
+#include "platform/display/quad.h"
+
+namespace platform {
+namespace {
+
+enum Attribute : GLuint { POSITION, TEXEL, COLOR };
+
+constexpr const char* VERTEX_SHADER = R"(
+    attribute vec2 position; attribute vec2 texel; attribute vec4 color;
+    varying vec2 uv; varying lowp vec4 tint;
+    void main() { gl_Position = vec4(position, 0.0, 1.0); uv = texel; tint = color; })";
+constexpr const char* FRAGMENT_HEAD = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D sheet; varying vec2 uv; varying lowp vec4 tint;
+    void main() {)";
+constexpr std::array FRAGMENT_BODIES{
+    "gl_FragColor = tint; }",
+    "gl_FragColor = texture2D(sheet, uv) * tint; }",
+    "gl_FragColor = texture2D(sheet, uv).a * tint; }",
+    "if (texture2D(sheet, uv).a * tint.a < 0.5) discard; gl_FragColor = tint; }",
+};
+
+/// Plain filtering is smooth down to half size; below that it skips pixels.
+constexpr double MIPMAP_BELOW = 0.49;
+
+GLuint link(const std::string& fragmentSource) {
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] :
+         {std::pair{GL_VERTEX_SHADER, VERTEX_SHADER}, {GL_FRAGMENT_SHADER, fragmentSource.c_str()}}) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glBindAttribLocation(program, POSITION, "position");
+    glBindAttribLocation(program, TEXEL, "texel");
+    glBindAttribLocation(program, COLOR, "color");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) throw Error("the graphics driver cannot build the game's shaders");
+    return program;
+}
+
+std::array<uint8_t, 4> premultiplied(Color color, double alpha) {
+    const auto channel = [&](Color value) { return static_cast<uint8_t>(std::lrint((value & 0xFF) * alpha)); };
+    return {channel(color >> 16), channel(color >> 8), channel(color), channel(0xFF)};
+}
+
+Rect wholePixels(const Rect& area) {
+    const double left = std::round(area.left());
+    const double top = std::round(area.top());
+    return {left, top, std::round(area.right()) - left, std::round(area.bottom()) - top};
+}
+
+}  // namespace
+
+struct GlCanvas::GlSheet : Sheet::GpuCopy {
+    std::weak_ptr<bool> context;
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    GLuint stencil = 0;
+    bool hasMipmaps = false;
+    bool newerThanPicture = false;
+    bool drawnLately = false;
+
+    ~GlSheet() override {
+        if (context.expired()) return;
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &stencil);
+        glDeleteTextures(1, &texture);
+    }
+};
+
+GlCanvas::GlCanvas() {
+    for (size_t i = 0; i < _programs.size(); ++i) _programs[i] = link(std::string(FRAGMENT_HEAD) + FRAGMENT_BODIES[i]);
+    _mipmapsAnySize =
+        std::string_view(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS))).find("GL_OES_texture_npot") !=
+        std::string_view::npos;
+    for (const Attribute attribute : {POSITION, TEXEL, COLOR}) glEnableVertexAttribArray(attribute);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+GlCanvas::~GlCanvas() = default;  // the programs go with the context
+
+void GlCanvas::drawTo(const std::shared_ptr<Sheet>& sheet) {
+    if (sheet != _target) {
+        flush();
+        _target = sheet;
+        _targetArea = Texture(sheet).region();
+        _bindTarget();
+    }
+    GlSheet& copy = _resident(*sheet);
+    if (!std::exchange(copy.newerThanPicture, true)) _unread.push_back(sheet);
+    copy.drawnLately = true;
+    copy.hasMipmaps = false;
+}
+
+void GlCanvas::drawToWindow(Size size) {
+    flush();
+    _target.reset();
+    _targetArea = {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+    _bindTarget();
+}
+
+void GlCanvas::readBack(Sheet& sheet) {
+    GlSheet& copy = _resident(sheet);
+    if (!copy.newerThanPicture) return;
+    drawTo(sheet.shared_from_this());
+    flush();
+    auto picture = Picture::blank(sheet.picture().width, sheet.picture().height);
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+    sheet.setPicture(std::make_shared<const Picture>(std::move(picture)));
+    copy.newerThanPicture = false;
+    std::erase_if(_unread, [&](const auto& each) { return each.expired() || each.lock().get() == &sheet; });
+    drawToWindow({});  // and so lets go of the sheet
+}
+
+void GlCanvas::keepSettledDrawings() {
+    std::erase_if(_unread, [](const auto& each) { return each.expired(); });
+    for (const auto& each : std::vector(_unread)) {
+        const auto sheet = each.lock();
+        if (sheet && !std::exchange(_resident(*sheet).drawnLately, false)) readBack(*sheet);
+    }
+}
+
+void GlCanvas::abandonContext() { _context.reset(); }
+
+void GlCanvas::clear(Color color) {
+    flush();
+    const auto [red, green, blue, alpha] = premultiplied(color, 1);
+    constexpr float FULL = 0xFF;
+    glClearColor(red / FULL, green / FULL, blue / FULL, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlCanvas::pushClip(const Rect& area) {
+    flush();
+    _masks.push_back({wholePixels(area).intersection(visibleArea())});
+    _applyMasks();
+}
+
+void GlCanvas::flush() {
+    if (_vertices.empty()) return;
+    glUseProgram(_programs[_material.shader]);
+    if (_material.sheet) _bindSheet(*_material.sheet, _material.minified);
+    (_material.blended ? glEnable : glDisable)(GL_BLEND);
+    glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &_vertices[0].x);
+    glVertexAttribPointer(TEXEL, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &_vertices[0].u);
+    glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &_vertices[0].color);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
+    ++_drawCalls;
+    _vertices.clear();
+    _material = {};
+}
+
+void GlCanvas::finish() {
+    flush();
+    glFinish();
+}
+
+void GlCanvas::fill(const DrawState& state, const Rect& area, Color color) {
+    _add({.shader = Solid, .blended = state.alpha < 1}, state, area, {}, state.flatColor.value_or(color));
+}
+
+void GlCanvas::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint) {
+    if (&sheet == _target.get()) return;  // a picture cannot be read while it is being written
+    const double width = sheet.picture().width;
+    const double height = sheet.picture().height;
+    const double scale =
+        (state.matrix * Matrix::scaling(area.width / source.width, area.height / source.height)).maxScale();
+    const Shader shader = state.flatColor ? Flat : Textured;
+    _add({_stamping ? Cutout : shader, sheet.shared_from_this(), scale < MIPMAP_BELOW && _mipmapsAnySize}, state, area,
+         {source.x / width, source.y / height, source.width / width, source.height / height},
+         state.flatColor.value_or(tint));
+}
+
+void GlCanvas::pushMask(const Node& mask, const DrawState& state) {
+    const Rect bounds = state.matrix.apply(mask.localBounds());
+    const bool upright = typeid(mask) == typeid(Quad) && state.matrix.b == 0 && state.matrix.c == 0;
+    pushClip(upright ? bounds : bounds.inflated(1, 1));
+    if (upright || _stamping) return;
+
+    _masks.back().shape = &mask;
+    _masks.back().state = state;
+    if (_stencilDepth == 0) glClear(GL_STENCIL_BUFFER_BIT);
+    _stampMask(Mask(_masks.back()), true);
+}
+
+void GlCanvas::popMask() {
+    flush();
+    const Mask mask = _masks.back();
+    if (mask.shape && _stencilDepth > 1) {
+        _stampMask(mask, false);
+    } else if (mask.shape) {
+        _stencilDepth = 0;  // the next outermost mask clears what it needs
+    }
+    _masks.pop_back();
+    _applyMasks();
+}
+
+GlCanvas::GlSheet& GlCanvas::_resident(Sheet& sheet) {
+    if (auto* copy = static_cast<GlSheet*>(sheet.gpuCopy.get()); copy && !copy->context.expired()) return *copy;
+
+    auto copy = std::make_unique<GlSheet>();
+    copy->context = _context;
+    glGenTextures(1, &copy->texture);
+    glBindTexture(GL_TEXTURE_2D, copy->texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const Picture& picture = sheet.picture();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.rgba.data());
+    sheet.gpuCopy = std::move(copy);
+    return static_cast<GlSheet&>(*sheet.gpuCopy);
+}
+
+void GlCanvas::_bindSheet(Sheet& sheet, bool minified) {
+    GlSheet& copy = _resident(sheet);
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    if (minified && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+}
+
+void GlCanvas::_bindTarget() {
+    const auto width = static_cast<GLsizei>(_targetArea.width);
+    const auto height = static_cast<GLsizei>(_targetArea.height);
+    GlSheet* copy = _target ? &_resident(*_target) : nullptr;
+    if (copy && copy->framebuffer == 0) {
+        glGenFramebuffers(1, &copy->framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, copy->framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy->texture, 0);
+        glGenRenderbuffers(1, &copy->stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, copy->stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, copy->stencil);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, copy ? copy->framebuffer : 0);
+    glViewport(0, 0, width, height);
+    _applyMasks();
+}
+
+void GlCanvas::_add(const Material& material, const DrawState& state, const Rect& area, const Rect& uv, Color color) {
+    if (!state.matrix.apply(area).intersects(visibleArea())) return;
+    if (material != _material) flush();
+    _material = material;
+
+    // A sheet's first row is its top; the window's is its bottom.
+    const double down = _target ? 1 : -1;
+    const Matrix toClip = Matrix{2 / _targetArea.width, 0, 0, 2 * down / _targetArea.height, -1, -down} * state.matrix;
+    const auto tint = premultiplied(color, state.alpha);
+    for (const Point corner : {Point{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}}) {
+        const Point at = toClip.apply(Point{area.x + corner.x * area.width, area.y + corner.y * area.height});
+        _vertices.push_back({static_cast<float>(at.x), static_cast<float>(at.y),
+                             static_cast<float>(uv.x + corner.x * uv.width),
+                             static_cast<float>(uv.y + corner.y * uv.height), tint});
+    }
+}
+
+void GlCanvas::_stampMask(const Mask& mask, bool adding) {
+    _stamping = true;
+    _applyMasks();
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilOp(GL_KEEP, GL_KEEP, adding ? GL_INCR : GL_DECR);
+    mask.shape->drawContent(*this, mask.state);
+    flush();
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    _stamping = false;
+    _stencilDepth += adding ? 1 : -1;
+    _applyMasks();
+}
+
+void GlCanvas::_applyMasks() const {
+    const Rect clip = visibleArea();
+    glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(_target ? clip.y : _targetArea.height - clip.bottom()),
+              static_cast<GLsizei>(clip.width), static_cast<GLsizei>(clip.height));
+    (_stencilDepth > 0 || _stamping ? glEnable : glDisable)(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, _stencilDepth, 0xFF);
+}
+
+}  // namespace platform
