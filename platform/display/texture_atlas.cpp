@@ -17,6 +17,12 @@ bool liesIn(const Rect& inner, const Rect& outer) {
 
 }  // namespace
 
+void describeRegion(XmlNode& atlas, const std::string& name, const Rect& region, const Rect& frame) {
+    XmlNode& entry = atlas.append("SubTexture").set("name", name);
+    entry.set("x", region.x).set("y", region.y).set("width", region.width).set("height", region.height);
+    entry.set("frameX", frame.x).set("frameY", frame.y).set("frameWidth", frame.width).set("frameHeight", frame.height);
+}
+
 TextureAtlas::TextureAtlas(Texture texture, const XmlNode& xml, std::string_view fileName)
     : _texture(std::move(texture)) {
     const Rect whole{0, 0, _texture.region().width, _texture.region().height};

@@ -12,6 +12,9 @@ namespace platform {
 
 class XmlNode;
 
+/// Adds to atlas XML the entry of one region. `frame` is the untrimmed picture, measured from the corner of the region.
+void describeRegion(XmlNode& atlas, const std::string& name, const Rect& region, const Rect& frame);
+
 /// Named regions of one texture. Disposing of it lets the sheet go as soon as no image shows it.
 class TextureAtlas : public Object {
 public:

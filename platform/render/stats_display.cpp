@@ -1,21 +1,12 @@
 #include "platform/render/stats_display.h"
 
 #include <fmt/core.h>
-#include <unistd.h>
 
-#include <fstream>
-
+#include "platform/device/memory.h"
 #include "platform/display/quad.h"
 #include "platform/render/renderer.h"
 
 namespace platform {
-
-double residentMemory() {
-    double totalPages = 0;
-    double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 StatsDisplay::StatsDisplay() {
     const auto panel = add<Quad>(48, 25, BLACK);

@@ -7,9 +7,6 @@
 
 namespace platform {
 
-/// How much memory the program holds, in mebibytes.
-double residentMemory();
-
 /// Frame rate, memory and draw calls, worked out afresh twice a second from how often it is drawn.
 class StatsDisplay : public Container {
 public:

@@ -1,0 +1,75 @@
+#include "framework/screendata/resource_items.h"
+
+#include "framework/audio/snd_mgr.h"
+#include "framework/utils/gfx_path.h"
+#include "framework/utils/numbers.h"
+#include "platform/core/error.h"
+
+namespace framework {
+
+AtlasData::AtlasData(const XmlNode& element)
+    : DataItemBase(element),
+      xmlPath(GfxPath::setPath(Statics::GFX_FOLDER + element.text())),
+      gfx(element.text()),
+      scale(AppData::inst().contentScaleFactorIndex) {
+    readFlag(element, "clip", isClip);
+    if (isClip) return;
+    xml = loadXMLFile(xmlPath);
+    if (!xml || !xml->find("imagePath")) throw Error("AtlasData - BOTHER! ({})", xmlPath);
+    gfx = gfx.substr(0, gfx.rfind('/') + 1) + xml->attribute("imagePath");
+}
+
+FontData::FontData(const XmlNode& element)
+    : DataItemBase(element), xmlPath(element.text()), xml(loadXMLFile(Statics::FONT_FOLDER + xmlPath)) {
+    const XmlNode* pages = xml ? xml->element("pages") : nullptr;
+    if (const XmlNode* page = pages ? pages->element("page") : nullptr) gfx = page->attribute("file");
+    if (gfx.empty()) xml.reset();
+}
+
+BgData::BgData(const XmlNode& element)
+    : DataItemBase(element), bgImage(element.text()), atlas(element.attribute("atlas")) {
+    readColor(element, "color", bgColor);
+    readWholeNumber(element, "alpha", alpha);
+    readText(element, "alignh", alignH);
+    readText(element, "alignv", alignV);
+    readFlag(element, "fit", fit);
+    readFlag(element, "tiled", tiled);
+    if (!tiled) return;
+    fit = false;
+    alignH = alignV = "";
+}
+
+AudioData::AudioData(const XmlNode& element)
+    : DataItemBase(element),
+      filePath(element.text()),
+      isLibrary(filePath.ends_with(SOUND_LIBRARY_EXTENSION)),
+      compressed(!filePath.ends_with(".wav") && !filePath.ends_with(".caf") && !filePath.ends_with(".aif")),
+      callback(element.attribute("callback")),
+      classPath(element.attribute("classpath")) {
+    channels = static_cast<int>(std::min(wrapTo32Bits(leadingNumber(element.attribute("channels", "2"))), 2U));
+    readLeadingNumber(element, "volume", volume);
+    readFlag(element, "looped", looped);
+    readFlag(element, "loop", looped);
+    readFlag(element, "autoplay", autoplay);
+    readText(element, "group", group);
+}
+
+void AudioData::_init() { SndMgr::inst().addAudioData(share(this)); }
+
+TransitionData::TransitionData(const XmlNode& element)
+    : DataItemBase(element), targetScreen(element.attribute("target")) {
+    readText(element, "transType", transitionType);
+    readColor(element, "color", color);
+    readWholeNumber(element, "delay", delay);
+    readWholeNumber(element, "speed", speed);
+}
+
+CustomData::CustomData(const XmlNode& element) : DataItemBase(element) {
+    for (const auto& [name, value] : element.attributes()) atts[name] = value;
+}
+
+double CustomData::getNumber(std::string_view name) const { return leadingNumber(getString(name)); }
+
+int CustomData::getInt(std::string_view name) const { return leadingInteger(getString(name)); }
+
+}  // namespace framework

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/screendata/display_items.h"
+#include "platform/display/container.h"
+#include "platform/display/quad.h"
+
+namespace framework {
+
+/// A rectangle that sends `EVT_PRESS` as a touch begins and "triggered" wherever it ends.
+class RegionSprite : public Container {
+public:
+    /// Without an item it is a red square.
+    explicit RegionSprite(const RegionData* item = nullptr);
+
+    void makeTouchListener();
+    void removeTouchListener();
+    void touchEnabled(bool on) { on ? makeTouchListener() : removeTouchListener(); }
+
+    const Rect& rect() const { return _rect; }
+    void updateRect() { _rect = {x(), y(), _quad->width(), _quad->height()}; }
+    void setWidth(double width) override { setQuadW(_rect.width = width); }
+    void setHeight(double height) override { setQuadH(_rect.height = height); }
+    void setQuadW(double width) { _quad->resize(width, _quad->height()); }
+    void setQuadH(double height) { _quad->resize(_quad->width(), height); }
+    void setQuadAlpha(double alpha) { _quad->setAlpha(alpha); }
+    void setQuadColour(Color color) { _quad->setColor(color); }
+
+    bool draggable = false;
+
+private:
+    void _onTouch(const Touch& touch);
+
+    std::shared_ptr<Quad> _quad;
+    Rect _rect;
+};
+
+}  // namespace framework

@@ -1,0 +1,56 @@
+#include "framework/utils/shared_data.h"
+
+#include "platform/core/error.h"
+#include "platform/core/log.h"
+
+namespace framework {
+
+SharedData::SharedData(std::string name) {
+    if (name.find(' ') == std::string::npos) {
+        objName = std::move(name);
+    } else {
+        log::error("Error [SharedData : constructor]: Name not valid.");
+    }
+}
+
+bool SharedData::saveAll(const Value::Map& values) {
+    if (!_open()) return false;
+    for (const auto& [key, value] : values) _record->set(key, value);
+    return _flushData();
+}
+
+Value SharedData::get(std::string_view key) { return _open() ? _record->get(key) : Value(); }
+
+bool SharedData::replaceAll(const Value::Map& values) {
+    if (!_open()) return false;
+    _record->clear();
+    return saveAll(values);
+}
+
+bool SharedData::_checkObjName() const {
+    if (objName && !objName->empty()) return true;
+    log::error("Error [SharedData : _checkObjName]: The SharedObject's name was not valid.");
+    return false;
+}
+
+bool SharedData::_open() {
+    if (!_checkObjName()) return false;
+    try {
+        if (!_record) _record = Record::open(*objName);
+    } catch (const Error&) {
+        log::error("Error [SharedData : get sharedObject]: Unable to create SharedObject.");
+    }
+    return _record != nullptr;
+}
+
+bool SharedData::_flushData() {
+    try {
+        _record->flush();
+        return true;
+    } catch (const Error&) {
+        log::error("Error [SharedData : _flushData]: Could not flush the data.");
+        return false;
+    }
+}
+
+}  // namespace framework

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+
+/// How much memory the program holds, in mebibytes.
+double residentMemory();
+/// The most that it has held.
+double peakMemory();
+/// Gives the system back what the program has freed.
+void releaseFreeMemory();
+
+}  // namespace platform
