@@ -168,8 +168,6 @@ struct ApplicationStatics {
     double MAX_MOVE_PER_UPDATE = LEVEL_SPEED_1;
     bool GALLERY_DELETE_MODE = false;
     int RACE_FOR_VIDEO_ADS_COUNT = 0;
-    /// The count of races won when the results screen last paid, so that coming back to it pays nothing.
-    std::optional<int> LAST_PAID_WIN;
 };
 
 }  // namespace game

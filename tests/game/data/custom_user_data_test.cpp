@@ -1,0 +1,217 @@
+#include "game/data/custom_user_data.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "game/screens/translation/translation.h"
+#include "platform/core/log.h"
+#include "platform/storage/files.h"
+#include "tests/support/temp_dir.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+CarData carWithWheels(std::initializer_list<int> wheels) {
+    CarData car{.character = "nibbet", .offSet = {4, 8.5}};
+    for (const int index : wheels)
+        car.wheelDatas.push_back({.typeIndex = index, .radius = 33, .stageOffSet = {70, 99}});
+    return car;
+}
+
+Value::Map storedCar(std::initializer_list<int> wheels) {
+    return *CarDataConvertor::classToBasic({std::make_shared<CarData>(carWithWheels(wheels))})[0].as<Value::Map>();
+}
+
+/// As many flags as `size`: the free parts' and the one bought.
+Value::List flags(int size, int free, int bought) {
+    Value::List list;
+    for (int i = 0; i < size; ++i) list.emplace_back(i < free || i == bought);
+    return list;
+}
+
+class SaveData : public testing::Test {
+protected:
+    SaveData() {
+        writeFile(_storage / "assets" / Translation::FILE_PATH, "<translations/>");
+        start();
+    }
+
+    /// Ends the run and starts another on the same storage.
+    void start() {
+        data.reset();
+        _app.reset();
+        _app.emplace();
+        Singletons::create<Directories>(Path(), _storage.path());
+        data = make<CustomUserData>();
+        data->restore();
+    }
+    void startWith(const Value& record) {
+        writeFile(_storage / "tobbler_3.json", record.toJson());
+        start();
+    }
+    Value onDisk() const { return *Value::fromJson(readText(_storage / "tobbler_3.json")); }
+
+    tests::TempDir _storage;
+    std::optional<Singletons> _app;
+    std::shared_ptr<CustomUserData> data;
+};
+
+TEST_F(SaveData, AFirstRunStoresEveryKeyAndUnlocksTheFreeParts) {
+    const Value record = onDisk();
+    EXPECT_EQ(record.as<Value::Map>()->size(), 22U);
+    EXPECT_EQ(record["createdData"], Value(true));
+    EXPECT_EQ(record["patchVersion"], Value(3));
+    EXPECT_EQ(record["carData"], Value(Value::List(10)));
+    EXPECT_EQ(record["unlockedWheels"], Value(flags(23, 12, -1)));
+    EXPECT_EQ(record["unlockedSticker"], Value(flags(39, 29, -1)));
+    EXPECT_EQ(record["unlockedAccessories"], Value(flags(44, 34, -1)));
+
+    const auto toBuy = data->getPartsToUnlock();
+    ASSERT_EQ(toBuy.size(), 31U);
+    EXPECT_EQ(std::tie(toBuy[0].type, toBuy[0].index, toBuy[0].coins), std::tuple(std::string("stickers"), 29, 25));
+}
+
+TEST_F(SaveData, ProgressSurvivesARestartButNotAClear) {
+    const Value fresh = onDisk();
+    data->appAccepted();
+    data->addCoins(30);
+    for (int i = 0; i < 3; ++i) data->wonRace();
+    data->unlockPart("wheels", 12);
+    data->setCarData(1, carWithWheels({3, 22}));
+    data->langChosen("dk");
+
+    start();
+    EXPECT_TRUE(data->accepted());
+    EXPECT_EQ(data->bodiesWon(), 2);
+    EXPECT_TRUE(data->isPartUnlocked("wheels", 12));
+    EXPECT_TRUE(data->isPartAffordable("wheels", 12));
+    EXPECT_FALSE(data->isPartAffordable("wheels", 13));
+    EXPECT_EQ(*data->car(1), carWithWheels({3, 22}));
+    EXPECT_EQ(data->nextNewCar(), 0);
+    EXPECT_EQ(data->chosenLang(), "dk");
+
+    data->clearSharedObject(true);
+    Value::Map cleared = *fresh.as<Value::Map>();
+    cleared["chosenLang"] = "en";
+    EXPECT_EQ(onDisk(), Value(cleared));
+}
+
+TEST_F(SaveData, TheOldestSaveKeepsItsPurchasesAndWheelsAndIsShiftedOnce) {
+    startWith(Value::Map{{"createdData", true},
+                         {"accepted_2", true},
+                         {"unlockedWheels", flags(21, 10, 10)},
+                         {"unlockedSticker", flags(33, 23, 32)},
+                         {"unlockedAccessories", flags(38, 28, 30)},
+                         {"carData", Value::List{storedCar({7, 8, 20})}}});
+    start();
+    EXPECT_FALSE(data->accepted());
+    EXPECT_EQ(onDisk()["unlockedWheels"], Value(flags(23, 12, 12)));
+    EXPECT_EQ(onDisk()["unlockedSticker"], Value(flags(39, 29, 38)));
+    EXPECT_EQ(onDisk()["unlockedAccessories"], Value(flags(44, 34, 36)));
+    EXPECT_EQ(*data->car(0), carWithWheels({7, 10, 22}));
+}
+
+TEST_F(SaveData, EveryOlderVersionAsksForConsentAgain) {
+    for (const int version : {INT_MIN, 0, 1, 2, 3, 4}) {
+        startWith(Value::Map{{"createdData", true}, {"patchVersion", version}, {"accepted_2", true}});
+        EXPECT_EQ(data->accepted(), version >= 3) << version;
+    }
+}
+
+TEST_F(SaveData, AnUnversionedSaveBesideALaterReleasesIsCleared) {
+    writeFile(_storage / "tobbler_4.json", R"({"createdData":true})");
+    startWith(Value::Map{{"patchVersion", 3}, {"coinsCollected", 5}});
+    EXPECT_EQ(data->coinsCollected(), 5);
+    startWith(Value::Map{{"coinsCollected", 5}});
+    EXPECT_EQ(data->coinsCollected(), 0);
+    EXPECT_FALSE(data->createdData);
+}
+
+TEST_F(SaveData, ADamagedCarEmptiesItsOwnSlotOnly) {
+    const std::pair<const char*, Value> damages[]{
+        {"character", "nobody"},
+        {"character", 7},
+        {"offSetX", "left"},
+        {"characterStageOffSetY", nullptr},
+        {"wheelDatas", Value::List{}},
+        {"wheelDatas", Value::List{true}},
+        {"wheelDatas", storedCar({0, 23})["wheelDatas"]},
+        {"wheelDatas", storedCar({-1, 0})["wheelDatas"]},
+    };
+    for (const auto& [key, value] : damages) {
+        SCOPED_TRACE(key + value.toJson());
+        Value::Map damaged = storedCar({1, 2});
+        damaged[key] = value;
+        const log::Capture log;
+        startWith(Value::Map{{"patchVersion", 3}, {"carData", Value::List{damaged, storedCar({1, 2})}}});
+        EXPECT_EQ(data->carData().size(), 10U);
+        EXPECT_FALSE(data->car(0));
+        EXPECT_TRUE(data->car(1));
+        EXPECT_TRUE(log.contains("slot 0"));
+    }
+}
+
+TEST_F(SaveData, ValuesOfTheWrongKindOrLengthAreMended) {
+    startWith(Value::Map{{"patchVersion", 3},
+                         {"racesWon", 2.5},
+                         {"coinsCollected", -40},
+                         {"chosenLang", 12},
+                         {"raced", "yes"},
+                         {"carData", Value::List(40, storedCar({1}))},
+                         {"unlockedWheels", flags(14, 0, 13)},
+                         {"unlockedSticker", flags(99, 29, 70)},
+                         {"unlockedAccessories", "all"}});
+    EXPECT_EQ(data->racesWon(), 3);
+    EXPECT_EQ(data->coinsCollected(), 0);
+    EXPECT_FALSE(data->chosenLang());
+    EXPECT_TRUE(data->hasRaced());
+    EXPECT_EQ(data->numCarsCreated(), 10);
+    EXPECT_EQ(onDisk()["unlockedWheels"], Value(flags(23, 12, 13)));
+    EXPECT_EQ(onDisk()["unlockedSticker"], Value(flags(39, 29, -1)));
+    EXPECT_EQ(onDisk()["unlockedAccessories"], Value(flags(44, 34, -1)));
+}
+
+TEST_F(SaveData, IndicesOutOfRangeChangeNothingAndCountsDoNotWrap) {
+    const Value before = onDisk();
+    for (const int index : {-1, 44}) {
+        data->setCarData(index, carWithWheels({1}));
+        data->deleteCarData(index);
+        data->unlockPart("accessories", index);
+    }
+    data->unlockPart("bodies", 0);
+    EXPECT_EQ(onDisk(), before);
+
+    startWith(Value::Map{{"coinsCollected", INT_MAX - 1}, {"racesWon", INT_MAX}});
+    data->addCoins(50);
+    data->wonRace();
+    EXPECT_EQ(data->coinsCollected(), INT_MAX);
+    EXPECT_EQ(data->racesWon(), INT_MAX);
+}
+
+TEST_F(SaveData, ACarsRecordIsMeasuredInItsPicture) {
+    const Point lockPoints[]{{-120, 60}};
+    const PlacedWheel wheels[]{{5, 64}};
+    CarData car = CarData::forBody(2, {80, -40}, lockPoints);
+    car.applyOffSet({400, 200});
+    car.applyWheels(wheels);
+    EXPECT_EQ(car.characterStageOffSet, (Point{120, 40}));
+    EXPECT_THAT(car.wheelDatas, ElementsAre(WheelData{5, 8, {-30, 15}, {70, 57}}));
+}
+
+TEST_F(SaveData, ALanguageKeepsTheFormerTextsThatItLacks) {
+    writeFile(_storage / "assets" / Translation::FILE_PATH,
+              R"(<translations><language id="en"><trans id="shop_get">GET</trans></language>
+                 <language id="fr"><trans id="shop_buy">Un\ndeux\t</trans></language></translations>)");
+    start();
+    Translation::inst().LANGUAGE = "fr";
+    EXPECT_EQ(Translation::SHOP_BUY.text(), "Buy");
+    Translation::inst().parseLanguageData();
+    EXPECT_EQ(Translation::SHOP_BUY.text(), "Un\ndeux\\t");
+    EXPECT_EQ(Translation::SHOP_GET.text(), "GET");
+}
+
+}  // namespace
+}  // namespace game
