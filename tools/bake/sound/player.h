@@ -1,0 +1,13 @@
+#pragma once
+
+#include <span>
+
+#include "tools/bake/sound/samples.h"
+#include "tools/bake/sound/score.h"
+
+namespace bake::sound {
+
+/// Plays notes on the soundfont's instrument that `part` names, until the last has died away.
+Stereo perform(const Line& part, std::span<const Note> notes, const platform::Path& soundfont);
+
+}  // namespace bake::sound

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "tools/bake/sound/dice.h"
+#include "tools/bake/sound/source.h"
+
+namespace bake::sound {
+
+/// Times are in seconds; `key` and `velocity` are MIDI's.
+struct Note {
+    double start;
+    double end;
+    int key;
+    int velocity;
+};
+
+/// What all the parts of a sound share: the beat and the chords.
+class Score {
+public:
+    explicit Score(const Line& sound);
+
+    /// How long the chords last.
+    double seconds() const;
+    std::vector<Note> notesOf(const Line& part, Dice& dice) const;
+
+private:
+    struct Chord {
+        int root;  ///< semitones above C
+        int third = 4;
+        int fifth = 7;
+        int seventh = 0;  ///< none when 0
+    };
+
+    static Chord _chordNamed(const std::string& name, const Line& line);
+    std::vector<std::string> _stepsOf(const Line& part) const;
+    std::vector<int> _keysOf(const std::string& name, size_t step, const Line& part) const;
+    double _timeOf(size_t step) const;
+
+    double _stepSeconds;
+    double _swing;
+    size_t _stepsPerBar;
+    std::vector<std::vector<Chord>> _bars;
+};
+
+}  // namespace bake::sound
