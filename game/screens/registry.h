@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/screens/screen_factory.h"
+#include "game/prelude.h"
+
+namespace game {
+
+/// Makes every screen class and every clip class of the game known by its name.
+void registerScreens();
+
+/// For the screens' own `register` functions: `type` is the one in the descriptor.
+template <class Screen>
+void registerScreen(const std::string& type) { ScreenFactory::registerScreen<Screen>("com.tobbler.screens." + type); }
+
+}  // namespace game
