@@ -3,12 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <set>
 
 #include "platform/audio/sound.h"
+#include "platform/core/error.h"
 #include "platform/storage/files.h"
 #include "tests/support/temp_dir.h"
+#include "tools/bake/sound/studio.h"
 
 namespace tests {
 namespace {
@@ -93,38 +94,29 @@ TEST_F(BakedSounds, ALibraryGivesItsSoundsByName) {
 
 class SoundBaker : public testing::Test {
 protected:
-    bool bake(std::string_view source) {
+    bake::Outputs bake(std::string_view source) {
         writeFile(dir / "test.snd", source);
-        const Path baker = Directories::inst().application / "tobbler-bake-sound";
-        const std::string command =
-            fmt::format("cd '{}' && '{}' test.snd none . 2>said", dir.path().string(), baker.string());
-        return std::system(command.c_str()) == 0;
+        return bake::sound::soundJobs(dir.path(), "", "").at(0).run();
     }
 
-    Singletons app;
     TempDir dir;
 };
 
 TEST_F(SoundBaker, MakesTheSameBytesEveryTime) {
     constexpr std::string_view RATTLE = "sound rattle\n  noise times=5 scatter=0.1 detune=3 band=900\n";
-    ASSERT_TRUE(bake(RATTLE));
-    const Bytes first = readFile(dir / "rattle.mp3");
-    ASSERT_TRUE(bake(RATTLE));
-    EXPECT_EQ(readFile(dir / "rattle.mp3"), first);
+    EXPECT_EQ(bake(RATTLE).at("audio/rattle.mp3"), bake(RATTLE).at("audio/rattle.mp3"));
 }
 
 TEST_F(SoundBaker, StopsAtAMistakeWithItsPlaceAndReason) {
     const std::pair<const char*, const char*> mistakes[] = {
         {"sound a\n  kazoo", "test.snd:2: there is no wave 'kazoo'"},
-        {"sound a\n\n  sine hx=440", "test.snd:3: sine has no option 'hx'"},
-        {"sound a\n  sine hz=440,high", "test.snd:2: hz: 'high' is not a number"},
+        {"sound a\n\n  sine hx=440", "test.snd:3: 'sine' has no option hx="},
+        {"sound a\n  sine hz=440,high", "test.snd:2: 'high' is not a number"},
         {"sound a\n  part harp\n    C4 D4 | E4", "test.snd:3: a bar has 8 steps"},
         {"sound a\n  part harp\n    C4 H4", "test.snd:2: 'H4' in bar 1 is not a note"},
         {"loop a\n  sine", "test.snd:1: a loop needs chords or a length"}};
-    for (const auto& [source, reason] : mistakes) {
-        EXPECT_FALSE(bake(source));
-        EXPECT_THAT(readText(dir / "said"), HasSubstr(reason));
-    }
+    for (const auto& mistake : mistakes)
+        EXPECT_THAT([&] { bake(mistake.first); }, testing::ThrowsMessage<Error>(HasSubstr(mistake.second)));
 }
 
 }  // namespace

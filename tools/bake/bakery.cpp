@@ -6,6 +6,7 @@
 #include "platform/rig/rig_file.h"
 #include "platform/storage/png.h"
 #include "tools/bake/sheet.h"
+#include "tools/bake/sound/studio.h"
 
 namespace bake {
 namespace {
@@ -113,10 +114,12 @@ std::vector<Job> pictureJobs(Catalogue& catalogue, const std::string& version) {
     return jobs;
 }
 
-void bakeAll(const Path& project, const std::vector<Path>& fonts, const Path& output) {
+void bakeAll(const Path& project, const std::vector<Path>& fonts, const Path& soundfont, const Path& output) {
     Catalogue catalogue(project);
     std::vector<Job> jobs =
         pictureJobs(catalogue, sourceDigest(project / "tools/bake") + sourceDigest(project / "platform/rig"));
+    std::ranges::move(sound::soundJobs(project / "art", soundfont, sourceDigest(project / "tools/bake/sound")),
+                      std::inserter(jobs, jobs.begin()));  // first, as the tunes take longest
     for (const Path& font : fonts) jobs.push_back(copyJob(font, "font/" + font.filename().string()));
     for (const Path& file : filesBelow(project / "assets"))
         jobs.push_back(copyJob(file, file.lexically_relative(project / "assets")));

@@ -8,6 +8,6 @@ namespace bake {
 std::vector<Job> pictureJobs(Catalogue& catalogue, const std::string& version);
 
 /// Makes `output` the game's asset folder: what is baked, what is in the project's assets/, and the fonts.
-void bakeAll(const Path& project, const std::vector<Path>& fonts, const Path& output);
+void bakeAll(const Path& project, const std::vector<Path>& fonts, const Path& soundfont, const Path& output);
 
 }  // namespace bake

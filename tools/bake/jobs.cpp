@@ -101,7 +101,7 @@ int runJobs(const std::vector<Job>& jobs, const Path& cache, const Path& output)
         }
     }
     for (const Path& file : filesBelow(output)) {
-        if (!wanted.contains(file) && file.parent_path() != output / "audio") fs::remove(file);
+        if (!wanted.contains(file)) fs::remove(file);
     }
     return ran;
 }

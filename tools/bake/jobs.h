@@ -27,7 +27,7 @@ std::string sourceDigest(const Path& folder);
 
 /// $TOBBLER_BAKE_CACHE, or else "tobbler-bake" in the user's cache. Any number of builds may share it.
 Path usualCacheFolder();
-/// Leaves in `output` exactly the jobs' files, and the sounds, which have a baker of their own. Answers how many had to run; throws the first of their errors.
+/// Leaves in `output` exactly the jobs' files. Answers how many had to run; throws the first of their errors.
 int runJobs(const std::vector<Job>& jobs, const Path& cache, const Path& output);
 
 }  // namespace bake

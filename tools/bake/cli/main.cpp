@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         const std::vector<Path> fonts{TEXT_FONT_FILE, ARABIC_FONT_FILE};
         useOnlyFonts(fonts);
         if (all->parsed()) {
-            bakeAll(project, fonts, output);
+            bakeAll(project, fonts, SOUNDFONT_FILE, output);
             return 0;
         }
         if (show->parsed()) words.insert(words.begin(), "drawing");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <mutex>
 
 #include "platform/core/error.h"
 
@@ -28,7 +29,13 @@ std::string asWord(std::string name) {
     return name;
 }
 
-void chooseInstrument(fluid_synth_t* synth, int font, const Line& part) {
+auto newSynth(fluid_settings_t* settings) {
+    static std::mutex mutex;  // the first to be made fills tables that all of them share
+    const std::scoped_lock lock(mutex);
+    return std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)>(new_fluid_synth(settings), delete_fluid_synth);
+}
+
+void chooseInstrument(fluid_synth_t* synth, int font, const Statement& part) {
     if (part.words.size() != 2) part.fail("a part names one instrument");
     fluid_sfont_t* presets = fluid_synth_get_sfont_by_id(synth, font);
     fluid_sfont_iteration_start(presets);
@@ -37,7 +44,7 @@ void chooseInstrument(fluid_synth_t* synth, int font, const Line& part) {
         fluid_synth_program_select(synth, 0, font, fluid_preset_get_banknum(preset), fluid_preset_get_num(preset));
         return;
     }
-    part.fail(fmt::format("the soundfont has no instrument '{}'", part.words[1]));
+    part.fail("the soundfont has no instrument '{}'", part.words[1]);
 }
 
 void playUntil(fluid_synth_t* synth, Stereo& sound, size_t end) {
@@ -50,7 +57,7 @@ void playUntil(fluid_synth_t* synth, Stereo& sound, size_t end) {
 
 }  // namespace
 
-Stereo perform(const Line& part, std::span<const Note> notes, const platform::Path& soundfont) {
+Stereo perform(const Statement& part, std::span<const Note> notes, const Path& soundfont) {
     if (notes.empty()) part.fail("it has no notes");
     const std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(new_fluid_settings(),
                                                                                        delete_fluid_settings);
@@ -60,10 +67,9 @@ Stereo perform(const Line& part, std::span<const Note> notes, const platform::Pa
     fluid_settings_setint(settings.get(), "synth.chorus.active", 0);
     fluid_settings_setnum(settings.get(), "synth.reverb.room-size", 0.45);
     fluid_settings_setnum(settings.get(), "synth.reverb.damp", 0.5);
-    const std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth(new_fluid_synth(settings.get()),
-                                                                              delete_fluid_synth);
+    const auto synth = newSynth(settings.get());
     const int font = fluid_synth_sfload(synth.get(), soundfont.c_str(), 0);
-    if (font == FLUID_FAILED) throw platform::Error("{}: not a soundfont", soundfont.string());
+    if (font == FLUID_FAILED) throw Error("{}: not a soundfont", soundfont.string());
     chooseInstrument(synth.get(), font, part);
     fluid_synth_cc(synth.get(), 0, REVERB_CONTROL, static_cast<int>(part.number("room", 0.3) * 127));
 

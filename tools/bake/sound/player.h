@@ -8,6 +8,6 @@
 namespace bake::sound {
 
 /// Plays notes on the soundfont's instrument that `part` names, until the last has died away.
-Stereo perform(const Line& part, std::span<const Note> notes, const platform::Path& soundfont);
+Stereo perform(const Statement& part, std::span<const Note> notes, const Path& soundfont);
 
 }  // namespace bake::sound

@@ -1,7 +1,5 @@
 #include "tools/bake/sound/score.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -47,23 +45,24 @@ std::optional<int> keyNamed(std::string_view name) {
 
 }  // namespace
 
-Score::Score(const Line& sound)
+Score::Score(const Statement& sound)
     : _stepSeconds(30 / std::max(sound.number("tempo", 120), 1.0)),
       _swing(sound.number("swing", 0)),
       _stepsPerBar(static_cast<size_t>(std::max(sound.number("bar", 8), 1.0))) {
-    for (const Line& line : sound.children) {
-        if (line.words.front() != "chords") continue;
+    for (const Statement& line : sound.children) {
+        if (line.keyword() != "chords") continue;
         for (size_t i = 1; i < line.words.size(); ++i) {
             std::vector<Chord>& bar = _bars.emplace_back();
-            for (const std::string& name : split(line.words[i], ',')) bar.push_back(_chordNamed(name, line));
+            for (const std::string& name : split(line.words[i], ",")) bar.push_back(_chordNamed(name, line));
         }
     }
 }
 
 double Score::seconds() const { return _timeOf(_bars.size() * _stepsPerBar); }
 
-std::vector<Note> Score::notesOf(const Line& part, Dice& dice) const {
+std::vector<Note> Score::notesOf(const Statement& part, Dice& dice) const {
     constexpr int UNEVENNESS = 5;  // of velocity: no player strikes twice alike
+    part.allowOnly("at db pan from held strum shift room");
     const std::vector<std::string> steps = _stepsOf(part);
     const double held = part.number("held", 0.9);
     const double strum = part.number("strum", 0);
@@ -78,7 +77,7 @@ std::vector<Note> Score::notesOf(const Line& part, Dice& dice) const {
         const int velocity = takeVelocity(step) + static_cast<int>(UNEVENNESS * dice.roll());
         const double length = (_timeOf(next) - _timeOf(at)) * held;
         double start = _timeOf(at);
-        for (const std::string& name : split(step, '+')) {
+        for (const std::string& name : split(step, "+")) {
             for (const int key : _keysOf(name, at, part)) {
                 notes.push_back({start, start + length, key + shift, velocity});
                 start += strum;
@@ -88,7 +87,7 @@ std::vector<Note> Score::notesOf(const Line& part, Dice& dice) const {
     return notes;
 }
 
-Score::Chord Score::_chordNamed(const std::string& name, const Line& line) {
+Score::Chord Score::_chordNamed(const std::string& name, const Statement& line) {
     std::string_view kind = name;
     if (const std::optional<int> root = takePitch(kind)) {
         if (kind.empty()) return {*root};
@@ -96,18 +95,19 @@ Score::Chord Score::_chordNamed(const std::string& name, const Line& line) {
         if (kind == "m") return {.root = *root, .third = 3};
         if (kind == "m7") return {.root = *root, .third = 3, .seventh = 10};
     }
-    line.fail(fmt::format("there is no chord '{}'", name));
+    line.fail("there is no chord '{}'", name);
 }
 
-std::vector<std::string> Score::_stepsOf(const Line& part) const {
+std::vector<std::string> Score::_stepsOf(const Statement& part) const {
     std::vector<std::string> steps;
-    for (const Line& line : part.children) {
+    for (const Statement& line : part.children) {
+        line.allowOnly("times");
         std::vector<std::string> phrase;
         for (const std::string& word : line.words) {
             if (word != "|") {
                 phrase.push_back(word);
             } else if (phrase.size() % _stepsPerBar != 0) {
-                line.fail(fmt::format("a bar has {} steps", _stepsPerBar));
+                line.fail("a bar has {} steps", _stepsPerBar);
             }
         }
         if (!_bars.empty() && phrase.size() % _stepsPerBar != 0) line.fail("the last bar is not whole");
@@ -118,11 +118,11 @@ std::vector<std::string> Score::_stepsOf(const Line& part) const {
     return steps;
 }
 
-std::vector<int> Score::_keysOf(const std::string& name, size_t step, const Line& part) const {
+std::vector<int> Score::_keysOf(const std::string& name, size_t step, const Statement& part) const {
     if (DRUMS.contains(name)) return {DRUMS.at(name)};
     if (const std::optional<int> key = keyNamed(name)) return {*key};
 
-    const std::optional<int> floor = keyNamed(part.text("from"));
+    const std::optional<int> floor = keyNamed(part.option("from"));
     if (floor && !_bars.empty()) {
         const std::vector<Chord>& bar = _bars[step / _stepsPerBar];
         const Chord& chord = bar[step % _stepsPerBar * bar.size() / _stepsPerBar];
@@ -138,7 +138,7 @@ std::vector<int> Score::_keysOf(const std::string& name, size_t step, const Line
             return keys;
         }
     }
-    part.fail(fmt::format("'{}' in bar {} is not a note", name, step / _stepsPerBar + 1));
+    part.fail("'{}' in bar {} is not a note", name, step / _stepsPerBar + 1);
 }
 
 double Score::_timeOf(size_t step) const {

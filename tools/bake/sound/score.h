@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "tools/bake/script.h"
 #include "tools/bake/sound/dice.h"
-#include "tools/bake/sound/source.h"
 
 namespace bake::sound {
 
@@ -18,11 +18,11 @@ struct Note {
 /// What all the parts of a sound share: the beat and the chords.
 class Score {
 public:
-    explicit Score(const Line& sound);
+    explicit Score(const Statement& sound);
 
     /// How long the chords last.
     double seconds() const;
-    std::vector<Note> notesOf(const Line& part, Dice& dice) const;
+    std::vector<Note> notesOf(const Statement& part, Dice& dice) const;
 
 private:
     struct Chord {
@@ -32,9 +32,9 @@ private:
         int seventh = 0;  ///< none when 0
     };
 
-    static Chord _chordNamed(const std::string& name, const Line& line);
-    std::vector<std::string> _stepsOf(const Line& part) const;
-    std::vector<int> _keysOf(const std::string& name, size_t step, const Line& part) const;
+    static Chord _chordNamed(const std::string& name, const Statement& line);
+    std::vector<std::string> _stepsOf(const Statement& part) const;
+    std::vector<int> _keysOf(const std::string& name, size_t step, const Statement& part) const;
     double _timeOf(size_t step) const;
 
     double _stepSeconds;

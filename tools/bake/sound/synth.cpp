@@ -1,11 +1,11 @@
 #include "tools/bake/sound/synth.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+
+#include "tools/bake/sound/curve.h"
 
 namespace bake::sound {
 namespace {
@@ -27,8 +27,8 @@ std::vector<Partial> harmonics(int count, int stride, double slope) {
 }
 
 /// None, for noise.
-std::vector<Partial> partialsOf(const Line& layer) {
-    const std::string& wave = layer.words.front();
+std::vector<Partial> partialsOf(const Statement& layer) {
+    const std::string& wave = layer.keyword();
     if (wave == "noise") return {};
     if (wave == "sine") return harmonics(1, 1, 0);
     if (wave == "triangle") return harmonics(9, 2, 2);
@@ -39,7 +39,7 @@ std::vector<Partial> partialsOf(const Line& layer) {
     if (wave == "bell") return {{1, 1}, {1.004, 0.4}, {2.02, 0.3, 1.6}, {2.76, 0.35, 2}, {5.4, 0.12, 4}};
     if (wave == "metal")
         return {{1, 1}, {1.47, 0.8, 1.2}, {2.09, 0.7, 1.5}, {2.56, 0.5, 2}, {3.71, 0.4, 2.5}, {5.2, 0.2, 3}};
-    layer.fail(fmt::format("there is no wave '{}'", wave));
+    layer.fail("there is no wave '{}'", wave);
 }
 
 /// A state-variable filter, which stays stable while its frequency sweeps.
@@ -64,7 +64,7 @@ private:
 };
 
 /// The three resonances of a small mouth as it moves through the layer's vowels.
-std::array<Curve, 3> formantsOf(const Line& layer) {
+std::array<Curve, 3> formantsOf(const Statement& layer) {
     constexpr std::string_view VOWELS = "aeioum";
     constexpr std::array<std::array<double, 3>, VOWELS.size()> HZ{{{950, 1450, 3100},
                                                                    {620, 2250, 3100},
@@ -73,9 +73,9 @@ std::array<Curve, 3> formantsOf(const Line& layer) {
                                                                    {400, 850, 2900},
                                                                    {260, 500, 2400}}};
     std::array<Curve, 3> formants;
-    for (const char letter : layer.text("says")) {
+    for (const char letter : layer.option("says")) {
         const size_t vowel = VOWELS.find(letter);
-        if (vowel == std::string_view::npos) layer.fail(fmt::format("a voice can only say the letters '{}'", VOWELS));
+        if (vowel == std::string_view::npos) layer.fail("a voice can only say the letters '{}'", VOWELS);
         for (size_t i = 0; i < formants.size(); ++i) formants[i].points.push_back(HZ[vowel][i]);
     }
     return formants;
@@ -83,8 +83,8 @@ std::array<Curve, 3> formantsOf(const Line& layer) {
 
 /// A steady wobble of pitch or loudness.
 struct Wobble {
-    Wobble(const Line& layer, const std::string& key)
-        : depth(layer.curve(key, {{0}})), rate(layer.curve(key + "-hz", {{6}})) {}
+    Wobble(const Statement& layer, const std::string& key)
+        : depth(curveOf(layer, key, {{0}})), rate(curveOf(layer, key + "-hz", {{6}})) {}
 
     /// Between minus and plus its depth.
     double next(double progress) {
@@ -98,9 +98,9 @@ struct Wobble {
 };
 
 /// One sounding of the bare wave, `pitch` times as high as written.
-Samples oscillate(const Line& layer, double pitch, Dice& dice) {
+Samples oscillate(const Statement& layer, double pitch, Dice& dice) {
     const std::vector<Partial> partials = partialsOf(layer);
-    const Curve hz = layer.curve("hz", {{440}});
+    const Curve hz = curveOf(layer, "hz", {{440}});
     const double fall = layer.number("fall", 0);
     Wobble vibrato(layer, "vibrato");
 
@@ -121,12 +121,12 @@ Samples oscillate(const Line& layer, double pitch, Dice& dice) {
     return samples;
 }
 
-void filter(Samples& samples, const Line& layer, double pitch) {
+void filter(Samples& samples, const Statement& layer, double pitch) {
     constexpr double FLAT_Q = 0.707;
     constexpr double FORMANT_Q = 5;
-    const Curve low = layer.curve("low", {{HIGHEST_HZ}});
-    const Curve high = layer.curve("high", {{30}});
-    const Curve band = layer.curve("band");
+    const Curve low = curveOf(layer, "low", {{HIGHEST_HZ}});
+    const Curve high = curveOf(layer, "high", {{30}});
+    const Curve band = curveOf(layer, "band");
     const double q = layer.number("q", 2);
     const std::array<Curve, 3> formants = formantsOf(layer);
     if (q <= 0) layer.fail("q must be above 0");
@@ -147,10 +147,10 @@ void filter(Samples& samples, const Line& layer, double pitch) {
     }
 }
 
-void shape(Samples& samples, const Line& layer) {
+void shape(Samples& samples, const Statement& layer) {
     constexpr double RISE = 0.001 * RATE;  // however it is shaped, it neither starts nor stops with a click
     constexpr double RELEASE = 0.008 * RATE;
-    const Curve outline = layer.curve("shape", {{1}});
+    const Curve outline = curveOf(layer, "shape", {{1}});
     Wobble tremolo(layer, "tremolo");
     const auto length = static_cast<double>(samples.size());
     for (double i = 0; double& sample : samples) {
@@ -162,11 +162,14 @@ void shape(Samples& samples, const Line& layer) {
 
 }  // namespace
 
-Samples synthesise(const Line& layer, Dice& dice) {
+Samples synthesise(const Statement& layer, Dice& dice) {
+    layer.allowOnly(
+        "at db pan for hz shape fall vibrato vibrato-hz tremolo tremolo-hz low high band q says "
+        "times every climb swell scatter detune");
     const double times = layer.number("times", 1);
-    const Curve every = layer.curve("every", {{0.1}});
-    const Curve climb = layer.curve("climb", {{0}});
-    const Curve swell = layer.curve("swell", {{1}});
+    const Curve every = curveOf(layer, "every", {{0.1}});
+    const Curve climb = curveOf(layer, "climb", {{0}});
+    const Curve swell = curveOf(layer, "swell", {{1}});
     const double scatter = layer.number("scatter", 0);
     const double detune = layer.number("detune", 0);
 
