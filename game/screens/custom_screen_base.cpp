@@ -25,6 +25,18 @@ void CustomScreenBase::navigateWithTransitionData(const std::string& transitionI
     if (_prepareToLeave(transitionId)) ScreenBase::navigateWithTransitionData(transitionId);
 }
 
+void CustomScreenBase::_makeNewCar() {
+    if (_leaving()) return;
+    CustomUserData& userData = CustomUserData::inst();
+    if (userData.isAllCarsCreated()) {
+        App::inst().GALLERY_DELETE_MODE = true;
+        return navigateWithoutTransition(App::SCREEN_GALLERY);
+    }
+    userData.appStarted();
+    App::inst().MAKING_CAR_INDEX = App::inst().RACING_CAR_INDEX = userData.nextNewCar();
+    navigateWithoutTransition(App::SCREEN_CHARACTER);
+}
+
 void CustomScreenBase::_configMenu(std::vector<std::string> elements, bool showHome, bool showPlayAgain, bool showClear, bool showTerms) {
     if (!_leaving()) _sendCommand({App::CONFIG_MENU, MenuConfig{std::move(elements), showHome, showPlayAgain, showClear, showTerms}});
 }

@@ -18,6 +18,8 @@ protected:
     /// A screen leaves once: any later request does nothing.
     void navigateWithoutTransition(const std::string& id) override;
     void navigateWithTransitionData(const std::string& transitionId) override;
+    /// Starts on a car for the first empty slot or, when there is none, goes to the gallery to make room.
+    void _makeNewCar();
     /// Whether it has asked for another screen.
     bool _leaving() const { return _hasAskedToLeave; }
 
