@@ -1,6 +1,7 @@
 #include "game/custom_game.h"
 
 #include "framework/app/app_data.h"
+#include "game/data/ads_manager.h"
 #include "game/data/custom_user_data.h"
 #include "game/loading_message.h"
 #include "game/screens/registry.h"
@@ -20,9 +21,13 @@ void CustomGame::_init() {
         Translation::inst().LANGUAGE = *language;
         Translation::inst().parseLanguageData();
     }
+    ApplicationStatics::init();
+    AdsManager::inst();
 }
 
-std::shared_ptr<LoadingClip> CustomGame::createLoadingClip() { return Symbols::inst().has("LoadingMessage") ? makeSymbol<LoadingMessage>("LoadingMessage") : nullptr; }
+std::shared_ptr<LoadingClip> CustomGame::createLoadingClip() {
+    return Symbols::inst().has("LoadingMessage") ? makeSymbol<LoadingMessage>("LoadingMessage") : nullptr;
+}
 
 void CustomGame::onScreenInit() {
     Game::onScreenInit();

@@ -3,6 +3,10 @@
 #include "framework/startup.h"
 #include "game/prelude.h"
 
+namespace platform {
+class AnalyticsService;
+}
+
 namespace game {
 
 /// The game's document object.
@@ -14,6 +18,13 @@ public:
 protected:
     std::shared_ptr<Game> gameClass() override;
     void init() override;
+    void onActivate() override;
+    void onDeactivate() override;
+
+private:
+    static void _startAnalytics();
+    /// Null unless analytics are live, on a system where they have to be told of a pause.
+    static AnalyticsService* _analyticsToTell();
 };
 
 }  // namespace game

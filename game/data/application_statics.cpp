@@ -1,6 +1,7 @@
 #include "game/data/application_statics.h"
 
 #include "framework/app/statics.h"
+#include "game/data/connection.h"
 #include "platform/core/log.h"
 #include "platform/services/analytics.h"
 
@@ -24,6 +25,8 @@ LevelRules ApplicationStatics::levelRules(int level) {
     rules.coins = 0;
     return rules;
 }
+
+void ApplicationStatics::init() { inst().CONNECTION = make<Connection>(BuildSettings::inst().probeAddress()); }
 
 void ApplicationStatics::stats_screen(const std::string& name) {
     if (Analytics* analytics = liveAnalytics()) {

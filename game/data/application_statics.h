@@ -6,12 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "game/data/build_settings.h"
 #include "game/prelude.h"
 #include "platform/core/event.h"
 #include "platform/core/singletons.h"
 #include "platform/display/canvas.h"
 
 namespace game {
+
+class Connection;
 
 /// What the catalogue says of one wheel, sticker or accessory.
 struct CatalogueRow {
@@ -152,6 +155,9 @@ struct ApplicationStatics {
     /// Whether an advert is due: after the first race of a run, and after every second one from there.
     static bool isVideo() { return (inst().RACE_FOR_VIDEO_ADS_COUNT - 1) % VIDEO_ADS_FREQUENCY == 0; }
 
+    /// Starts watching the network.
+    static void init();
+
     static void stats_screen(const std::string& name);
     /// `prefixed` puts `ANALYTICS_DOMAIN` before the action and the key.
     static void stats_event(std::string action, std::optional<std::string> key = {}, const std::string& value = "",
@@ -168,6 +174,9 @@ struct ApplicationStatics {
     double MAX_MOVE_PER_UPDATE = LEVEL_SPEED_1;
     bool GALLERY_DELETE_MODE = false;
     int RACE_FOR_VIDEO_ADS_COUNT = 0;
+
+    std::string ADS_INTERSTITIAL = BuildSettings::inst().adUnit;
+    std::shared_ptr<Connection> CONNECTION;  ///< null until `init`
 };
 
 }  // namespace game
