@@ -10,7 +10,11 @@ constexpr double DIGITS_Y = 150;
 }  // namespace
 
 CountingCounter::CountingCounter(const AssetCreator::Atlas& atlas, Clock& clock, int startValue)
-    : Digits(atlas, {DIGITS_X.begin(), DIGITS_X.end()}, DIGITS_Y), _juggler(&clock) {
+    : CountingCounter(atlas, clock, startValue, {DIGITS_X.begin(), DIGITS_X.end()}, DIGITS_Y) {}
+
+CountingCounter::CountingCounter(const AssetCreator::Atlas& atlas, Clock& clock, int startValue,
+                                 const std::vector<double>& centres, double centreY)
+    : Digits(atlas, centres, centreY), _juggler(&clock) {
     setValue(startValue);
 }
 

@@ -8,6 +8,9 @@ namespace game::race {
 class CountingCounter : public Digits, public Animatable {
 public:
     CountingCounter(const AssetCreator::Atlas& atlas, Clock& clock, int startValue);
+    /// With its digits elsewhere: `centres` are their x, from the left.
+    CountingCounter(const AssetCreator::Atlas& atlas, Clock& clock, int startValue, const std::vector<double>& centres,
+                    double centreY);
 
     /// Starts rolling up by that many.
     void addCount(int steps);

@@ -1,0 +1,224 @@
+#include "game/screens/gallery/gallery.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/sprites/asset_creator.h"
+#include "game/screens/registry.h"
+#include "game/screens/gallery/scrolling_background.h"
+#include "platform/display/stage.h"
+
+namespace game {
+namespace {
+
+using gallery::Platform;
+
+constexpr double CAROUSEL_BELOW_CENTRE = 15;
+constexpr double GROUND_OVERHANG = 4;
+constexpr double START_SLACK = 5;  // this near to its beginning, the row is not dragged any further
+constexpr double SNAP_SECONDS = 0.4;
+constexpr double SWOOSH_DISTANCE = 40;
+constexpr double TAP_DISTANCE = 10;
+constexpr double HINT_OFFSET = 35;
+
+bool deleteMode() { return ApplicationStatics::inst().GALLERY_DELETE_MODE; }
+
+const NamedText& instructions() {
+    return deleteMode() ? Translation::GALLERY_DELETE : Translation::GALLERY_INSTRUCTIONS;
+}
+
+}  // namespace
+
+void registerGallery() { registerScreen<Gallery>("Gallery"); }
+
+void Gallery::initScreen() {
+    _requestConfigMenu();
+    _addCarousel();
+    _addCornerButtons();
+    _transPanel = addChild(makeInstructionPanel(atlases(), "gfx2", instructions()));
+
+    _sparkle = _getSkeletonByName("sparkle_burst_loop");
+    _sparkle->sp()->setName("hint");
+    _sparkle->setX(screenW / 2);
+    addChild(_sparkle->sp())->setTouchable(false);
+    _characters = add<CharacterAppearance>(screenW, screenH, _getAllSkeletons(), *juggler);
+}
+
+void Gallery::_addCarousel() {
+    const std::shared_ptr<gallery::ScrollingBackground> scenery = add<gallery::GalleryBackground>(atlases(), screenW),
+                                                        ground = add<gallery::GroundBackground>(atlases(), screenW);
+    ground->setY(screenH - ground->height() + GROUND_OVERHANG);
+
+    _platforms =
+        add<gallery::Platforms>(screenW, screenH, atlases(), *juggler, ApplicationStatics::inst().RACING_CAR_INDEX);
+    _platforms->setName("platforms");
+    _platforms->setPosition(screenW / 2, screenH / 2 + CAROUSEL_BELOW_CENTRE);
+    _platforms->addEventListener(Platform::RACE_CAR, this, [this](int slot) {
+        playSndById("uiClick");
+        _raceCar(slot);
+    });
+    _platforms->addEventListener(Platform::MAKE_CAR, this, [this](int slot) {
+        playSndById("uiClick");
+        _makeCar(slot);
+    });
+    _platforms->addEventListener(Platform::REQUEST_CONFIRM, this, [this] {
+        playSndById("uiClick");
+        _requestConfirm(Translation::GALLERY_CONFIRM);
+    });
+
+    for (const auto& strip : {scenery, ground}) {
+        strip->setTracking(*_platforms);
+        strip->startTracking();
+    }
+}
+
+void Gallery::_addCornerButtons() {
+    _makeButton = addChild(AssetCreator::createButtonFromAtlas(_atlas("gfx"), "make"));
+    _makeButton->setVisible(_platforms->nextAvailablePlatformIndex() >= 0 && !deleteMode());
+    _makeButton->addEventListener(Button::TRIGGERED, this,
+                                  [this] { _makeCar(_platforms->nextAvailablePlatformIndex()); });
+
+    _backButton = addChild(AssetCreator::createButtonFromAtlas(_atlas("gfx2"), "back"));
+    _backButton->setVisible(deleteMode());
+    _backButton->addEventListener(Button::TRIGGERED, this,
+                                  [this] { navigateWithoutTransition(ApplicationStatics::SCREEN_TITLE); });
+}
+
+void Gallery::runScreen() {
+    CustomScreenBase::runScreen();
+    Stage::inst().addEventListener(TOUCH, this, &Gallery::_onTouch);
+    _platforms->activate();
+    playSndById("ambience");
+    playSndById("music");
+    _onSnapped();
+}
+
+void Gallery::enable(bool on) {
+    CustomScreenBase::enable(on);
+    _platforms->enable(on);
+    _makeButton->setTouchable(on);
+    _backButton->setTouchable(on);
+    if (on) return Stage::inst().addEventListener(TOUCH, this, &Gallery::_onTouch);
+
+    // The finger's lift will not be heard, and the row must not stay between two garages.
+    Stage::inst().removeEventListener(TOUCH, this, &Gallery::_onTouch);
+    _finger.release();
+    if (_drag) _endDrag(false);
+}
+
+void Gallery::_requestConfigMenu() { _configMenu({ApplicationStatics::MENU_SETTINGS}, true); }
+
+void Gallery::_updateLanguage() {
+    _transPanel->updateText(instructions());
+    _platforms->updateLanguage();
+}
+
+void Gallery::_confirmed() {
+    _platforms->requestConfirmed();
+    _makeButton->setVisible(!deleteMode());
+    _updateHint();
+}
+
+void Gallery::_onTouch(const Touch& touch) {
+    if (!_finger.follows(touch)) return;
+    if (touch.phase == TouchPhase::Began) {
+        if (!_isOnPlatformButton(touch.position)) _beginDrag(touch.position);
+    } else if (_drag) {
+        touch.over() ? _endDrag(touch.phase == TouchPhase::Ended) : _dragBy(touch.movementIn(*this).x);
+    }
+}
+
+bool Gallery::_isOnPlatformButton(Point point) const {
+    const auto isUnder = [&](const Node* button) { return button->visible() && button->globalBounds().contains(point); };
+    return std::ranges::any_of(_platforms->displayedPlatforms(), [&](const auto& platform) {
+        return std::ranges::any_of(platform->allButtons(), isUnder);
+    });
+}
+
+void Gallery::_beginDrag(Point point) {
+    const Platform* centred = _platforms->currentPlatform();
+    const bool onCar = centred && centred->isCar() && centred->car()->globalBounds().contains(point);
+    _drag = Drag{_platforms->x(), onCar && !deleteMode()};
+    _platformTween.cancel();
+    _characters->hideCharacter();
+}
+
+void Gallery::_dragBy(double dx) {
+    const bool atBeginning = ApplicationStatics::inst().MAKING_CAR_INDEX == 0 && _platforms->firstPlatform &&
+                             _platforms->x() > screenW / 2 - START_SLACK;
+    if (atBeginning && dx > 0) return;
+    _platforms->moveBy(dx, 0);
+    _hideHint();
+}
+
+void Gallery::_endDrag(bool mayRace) {
+    const Drag drag = *std::exchange(_drag, std::nullopt);
+    const double destination = _destination(_platforms->x() > drag.startX);
+    if (destination != screenW / 2) _platforms->firstPlatform = false;
+    _platformTween =
+        juggler->tween(*_platforms, SNAP_SECONDS, Ease::Out).x(destination).onComplete(this, &Gallery::_onSnapped);
+
+    const double distance = std::abs(destination - _platforms->x());
+    if (distance > SWOOSH_DISTANCE) {
+        playSndById("swoosh");
+    } else if (distance < TAP_DISTANCE && drag.touchingCar && mayRace) {
+        _raceCar(_platforms->currentPlatformIndex());
+    }
+}
+
+/// The carousel's x with the nearest platform centred, once a quarter of the screen is added to the drag.
+double Gallery::_destination(bool draggedRight) const {
+    const double thrown = _platforms->x() - screenW / 2 + (draggedRight ? screenW : -screenW) / 4;
+    const double spacing = _platforms->platformDistance();
+    return screenW / 2 + std::round(thrown / spacing) * spacing;
+}
+
+void Gallery::_onSnapped() {
+    _updateHint();
+    const Platform* centred = _platforms->currentPlatform();
+    if (centred && centred->isCar()) _characters->showCharacter(centred->characterId(), true);
+}
+
+void Gallery::_updateHint() {
+    const Platform* centred = _platforms->currentPlatform();
+    if (!centred || deleteMode()) return _hideHint();
+
+    const CustomUserData& userData = CustomUserData::inst();
+    if (!userData.hasRaced() && centred->isCar()) {
+        _showHint(screenH - HINT_OFFSET);
+    } else if (!userData.hasMadeFromGallery()) {
+        _showHint(screenH / 2 + HINT_OFFSET);
+    } else {
+        _hideHint();
+    }
+}
+
+void Gallery::_showHint(double at) {
+    _sparkle->setY(at);
+    if (_sparkle->sp()->visible() || _sparkleReveal.running()) return;
+    _sparkle->gotoAndPlay("anim");
+    _sparkleReveal = juggler->delayCall(this, 0, [this] { _sparkle->sp()->setVisible(true); });
+}
+
+void Gallery::_hideHint() {
+    _sparkleReveal.cancel();
+    _sparkle->sp()->setVisible(false);
+    _sparkle->stop();
+}
+
+void Gallery::_raceCar(int slot) {
+    auto& selections = ApplicationStatics::inst();
+    selections.RACING_CAR_INDEX = slot;
+    if (const auto car = CustomUserData::inst().car(slot)) selections.CURRENT_CHARACTER = car->character;
+    navigateWithoutTransition(ApplicationStatics::SCREEN_LEVEL);
+}
+
+void Gallery::_makeCar(int slot) {
+    if (slot < 0) return;
+    CustomUserData::inst().madeFromGallery();
+    auto& selections = ApplicationStatics::inst();
+    selections.MAKING_CAR_INDEX = selections.RACING_CAR_INDEX = slot;
+    navigateWithoutTransition(ApplicationStatics::SCREEN_CHARACTER);
+}
+
+}  // namespace game
