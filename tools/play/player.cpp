@@ -49,7 +49,9 @@ void Player::restart(std::optional<Size> size) {
     waitFor([this] { return !screen().empty(); }, "the first screen");
 }
 
-std::string Player::screen() const { return !_doc->root() || _screens().changing() ? "" : currentScreen().scrData().screenId; }
+std::string Player::screen() const {
+    return !_doc->root() || screens().changing() ? "" : currentScreen().scrData().screenId;
+}
 
 Point Player::stageSize() const { return {1.0 * Stage::inst().size().width, 1.0 * Stage::inst().size().height}; }
 
@@ -57,9 +59,12 @@ std::string Player::state() const {
     const CustomUserData& save = CustomUserData::inst();
     Value::List cars;
     for (const auto& car : save.carData()) cars.push_back(car ? Value(car->character) : Value());
-    return fmt::format(R"({{"screen":{},"stage":[{},{}],"language":{},"accepted":{},"coins":{},"wins":{},"making":{},"cars":{}}})",
-                       Value(currentScreen().scrData().screenId).toJson(), Stage::inst().size().width, Stage::inst().size().height, Value(Translation::inst().LANGUAGE).toJson(), save.accepted(),
-                       save.coinsCollected(), save.racesWon() - CustomUserData::WINS_PER_BODY, ApplicationStatics::inst().MAKING_CAR_INDEX, Value(cars).toJson());
+    return fmt::format(
+        R"({{"screen":{},"stage":[{},{}],"language":{},"accepted":{},"coins":{},"wins":{},"making":{},"cars":{}}})",
+        Value(currentScreen().scrData().screenId).toJson(), Stage::inst().size().width, Stage::inst().size().height,
+        Value(Translation::inst().LANGUAGE).toJson(), save.accepted(), save.coinsCollected(),
+        save.racesWon() - CustomUserData::WINS_PER_BODY, ApplicationStatics::inst().MAKING_CAR_INDEX,
+        Value(cars).toJson());
 }
 
 Node* Player::find(std::string_view path) const {
@@ -92,7 +97,9 @@ void Player::waitFor(const std::function<bool()>& condition, std::string_view wh
     }
 }
 
-void Player::until(const std::string& screenId) { waitFor([&] { return screen() == screenId; }, "the screen '" + screenId + "'"); }
+void Player::until(const std::string& screenId) {
+    waitFor([&] { return screen() == screenId; }, "the screen '" + screenId + "'");
+}
 
 void Player::untilShown(const std::string& path) {
     constexpr double POP_IN_SECONDS = 0.5;
@@ -104,14 +111,14 @@ void Player::goTo(const std::string& screenId) {
     waitFor([this] { return !screen().empty(); }, "the change under way to end");
     // What a screen does as it leaves.
     currentScreen().enable(false);
-    _screens().getOverlay()->receiveCommand({ApplicationStatics::CONFIG_MENU, MenuConfig{}});
+    screens().getOverlay()->receiveCommand({ApplicationStatics::CONFIG_MENU, MenuConfig{}});
     Stage::inst().stop();
     SndMgr::inst().fClearSounds();
-    _screens().onScreenNavigateWithoutTranstion(screenId);
+    screens().onScreenNavigateWithoutTranstion(screenId);
 
     bool ran = false;  // a screen may lead on the moment it runs
     Object watcher;
-    _screens().addEventListener(Events::EVT_INITIALIZED, &watcher, [&] { ran = true; });
+    screens().addEventListener(Events::EVT_INITIALIZED, &watcher, [&] { ran = true; });
     waitFor([&] { return ran; }, "the screen '" + screenId + "'");
 }
 

@@ -15,7 +15,8 @@ using namespace game;
 /// throws an `Error`.
 class Player {
 public:
-    /// Starts the game and waits for its first screen. Without a storage folder it uses an empty one, and removes it after.
+    /// Starts the game and waits for its first screen. Without a storage folder it uses an empty one, and removes it
+    /// after.
     explicit Player(RuntimeOptions options = {.seed = 1});
 
     Runtime& runtime() { return *_runtime; }
@@ -25,12 +26,14 @@ public:
 
     /// The id of the screen that is running; empty during a change.
     std::string screen() const;
-    IScreen& currentScreen() const { return *_screens().getCurrentScreen(); }
+    ScreenMgr& screens() const { return *_doc->root()->screenMgr(); }
+    IScreen& currentScreen() const { return *screens().getCurrentScreen(); }
     Point stageSize() const;
     /// One line of JSON.
     std::string state() const;
 
-    /// The topmost shown node of that name on either layer, or null. "popup/close" is a "close" somewhere beneath a "popup".
+    /// The topmost shown node of that name on either layer, or null. "popup/close" is a "close" somewhere beneath a
+    /// "popup".
     Node* find(std::string_view path) const;
     Point centreOf(std::string_view path) const;
 
@@ -55,7 +58,6 @@ public:
     void shot(const Path& file);
 
 private:
-    ScreenMgr& _screens() const { return *_doc->root()->screenMgr(); }
     void _touch(int finger, TouchPhase phase, Point at);
 
     std::optional<ScratchFolder> _scratch;
