@@ -1,6 +1,11 @@
 #include "game/screens/make/make.h"
 
+#include <fmt/core.h>
 #include "framework/sprites/asset_creator.h"
+
+#include <algorithm>
+
+#include "framework/app/statics.h"
 #include "framework/spritesheet/atlas_generator.h"
 #include "game/screens/make/zone.h"
 #include "platform/clips/symbols.h"
@@ -27,12 +32,16 @@ Picture makeSmallImage(const Bitmap& drawing, double scale) {
 /// At every factor, since the next run may be on another display.
 bool writeCarPictures(const Bitmap& drawing, int slot) {
     const std::string name = fmt::format("car{}", slot + 1);
-    return std::ranges::all_of(SCALE_FACTORS, [&](int factor) { return AtlasGenerator::generateAtlas(makeSmallImage(drawing, factor * ART_SCALE), CAR_FOLDER, name, factor).has_value(); });
+    return std::ranges::all_of(SCALE_FACTORS, [&](int factor) {
+        return AtlasGenerator::generateAtlas(makeSmallImage(drawing, factor * ART_SCALE), CAR_FOLDER, name, factor)
+            .has_value();
+    });
 }
 
 }  // namespace
 
-Make::Make(double screenWidth, double screenHeight, Clock& clock, Atlases atlases, const ArmatureWrappers& armatures, bool showHelp)
+Make::Make(double screenWidth, double screenHeight, Clock& clock, Atlases atlases, const ArmatureWrappers& armatures,
+           bool showHelp)
     : _screenWidth(screenWidth), _screenHeight(screenHeight), _juggler(clock), _atlases(std::move(atlases)) {
     _configBg();
     _zoneContainer = add<Container>();
@@ -81,7 +90,8 @@ void Make::_configBg() {
 void Make::_createButtons() {
     const auto addButton = [this](const char* picture, std::string_view direction) {
         auto button = addChild(AssetCreator::createButtonFromAtlas(entryOf(_atlases, "gfx3"), picture));
-        button->setPosition(direction == MakeNative::DIRECTION_LEFT ? _screenWidth - button->width() : 0, _screenHeight - button->height());
+        button->setPosition(direction == MakeNative::DIRECTION_LEFT ? _screenWidth - button->width() : 0,
+                            _screenHeight - button->height());
         button->setVisible(false);
         button->addEventListener(Button::TRIGGERED, this, [this, direction] { _leaveStep(direction); });
         return button;
@@ -104,10 +114,12 @@ void Make::_listenToBuilder() {
         enable();
         dispatch(SHOW_DONE_SPARKLE);
     });
-    _builder->addEventListener(MakeNative::SHOW_SHOP, this, [this](const ShopRequest& request) { dispatch(SHOW_SHOP, request); });
+    _builder->addEventListener(MakeNative::SHOW_SHOP, this,
+                               [this](const ShopRequest& request) { dispatch(SHOW_SHOP, request); });
     _builder->addEventListener(MakeNative::COMPLETE, this, &Make::_completeMake);
     for (const auto request : {App::PLAY_SOUND, App::STOP_SOUND}) {
-        _builder->addEventListener(request, this, [this, request](const std::string& sound) { dispatch(request, sound); });
+        _builder->addEventListener(request, this,
+                                   [this, request](const std::string& sound) { dispatch(request, sound); });
     }
 }
 
@@ -117,7 +129,8 @@ void Make::_createUnlockPanel() {
     _unlockPanel->setPosition(_screenWidth / 2, _screenHeight / 2 + UNLOCK_PANEL_DROP);
     _unlockPanel->setVisible(false);
     _unlockPanel->addEventListener(UnlockPanel::OPENED, this, [this] { _play("coin"); });
-    _unlockPanel->addEventListener(UnlockPanel::UNLOCK_PART, this, [this](const PartToUnlock& part) { _builder->showPart(part.type, part.index); });
+    _unlockPanel->addEventListener(UnlockPanel::UNLOCK_PART, this,
+                                   [this](const PartToUnlock& part) { _builder->showPart(part.type, part.index); });
     _unlockPanel->addEventListener(UnlockPanel::CLOSED, this, [this] {
         _unlockPanel->setVisible(false);
         enable();
@@ -127,8 +140,10 @@ void Make::_createUnlockPanel() {
 void Make::_nextZone(bool first) {
     const bool forward = _builder->direction == MakeNative::DIRECTION_LEFT;
     const double distance = App::ZONE_MOVE_DISTANCE + (first ? FIRST_ARRIVAL_EXTRA : 0);
-    _prevZone = std::exchange(_zone, _zoneContainer->add<GroundTracker>(createZone(_atlases, _builder->step(), App::inst().CURRENT_CHARACTER)));
-    _zone->setPosition(_screenWidth / 2 + (forward ? distance : -distance), _screenHeight - _zone->height() - ZONE_ABOVE_EDGE);
+    _prevZone = std::exchange(_zone, _zoneContainer->add<GroundTracker>(
+                                         createZone(_atlases, _builder->step(), App::inst().CURRENT_CHARACTER)));
+    _zone->setPosition(_screenWidth / 2 + (forward ? distance : -distance),
+                       _screenHeight - _zone->height() - ZONE_ABOVE_EDGE);
     _zone->setTracking(_ground.get());
     _zone->startTracking();
 
@@ -176,7 +191,8 @@ void Make::_leaveStep(std::string_view direction) {
 }
 
 void Make::_onTouch(const Touch& touch) {
-    if (_enabled && _firstZoneShown && _finger.follows(touch)) _builder->touchAt(touch.phase, touch.position, touch.movementIn(*this));
+    if (_enabled && _firstZoneShown && _finger.follows(touch))
+        _builder->touchAt(touch.phase, touch.position, touch.movementIn(*this));
 }
 
 void Make::_completeMake() {
