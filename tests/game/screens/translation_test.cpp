@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "game/screens/translation/translation_display.h"
+#include "platform/storage/files.h"
+#include "platform/text/fonts.h"
+#include "platform/text/unicode.h"
+#include "tools/play/player.h"
+
+namespace game {
+namespace {
+
+ById<std::string> shippedTexts(std::string_view code) {
+    const XmlNode file = XmlNode::parse(readText(shippedAsset(Translation::FILE_PATH)), Translation::FILE_PATH);
+    ById<std::string> texts;
+    for (const XmlNode* language : file.elements("language")) {
+        if (language->attribute("id") != code) continue;
+        for (const XmlNode* entry : language->elements("trans")) texts[entry->attribute("id")] = entry->text();
+    }
+    return texts;
+}
+
+/// The tags and line breaks of a text.
+std::string markupOf(const std::string& text) {
+    static const std::regex MARKUP(R"(<[^>]*>|\\n)");
+    std::string markup;
+    for (auto each = std::sregex_iterator(text.begin(), text.end(), MARKUP); each != std::sregex_iterator(); ++each)
+        markup += each->str();
+    return markup;
+}
+
+TEST(Translations, EveryLanguageHasEveryTextWithItsLinksAndItsGlyphs) {
+    const play::Player player;
+    const auto english = shippedTexts("en");
+    ASSERT_EQ(english.size(), 47U);
+    for (const auto& [code, label] : Translation::LANGUAGES) {
+        const auto texts = shippedTexts(code);
+        for (const auto& [id, original] : english) {
+            SCOPED_TRACE(std::string(code) + " " + id);
+            const std::string text = entryOf(texts, id);
+            EXPECT_FALSE(text.empty());
+            EXPECT_EQ(markupOf(text), markupOf(original));
+            for (const char32_t character : decodeUtf8(text + toUpper(text)))
+                EXPECT_TRUE(Fonts::inst().hasGlyph(character)) << std::hex << static_cast<uint32_t>(character);
+        }
+    }
+}
+
+TEST(Translations, InstructionsFitTheirPanelsInTwoLines) {
+    constexpr double PANEL = 350, HELP = 210;
+    const std::pair<NamedText, double> places[]{
+        {Translation::CHARACTER_INSTRUCTIONS, PANEL}, {Translation::GALLERY_INSTRUCTIONS, PANEL},
+        {Translation::GALLERY_DELETE, PANEL},         {Translation::LEVEL_INSTRUCTIONS, PANEL},
+        {Translation::RESULTS_WON_1, PANEL},          {Translation::RESULTS_WON_2, PANEL},
+        {Translation::RESULTS_WON_3, PANEL},          {Translation::BONUS_UNLOCKED, PANEL},
+        {Translation::SHOP_INSTRUCTIONS, PANEL},      {Translation::RACE_INSTRUCTIONS, HELP},
+        {Translation::BONUS_GAME_HELP, HELP},
+    };
+    const auto heightOf = [](const std::string& text, double width) {
+        return make<TranslationDisplay>(Atlases{}, TranslationDisplayConfig{.text = text, .width = width})->height();
+    };
+
+    const play::Player player;
+    for (const auto& [code, label] : Translation::LANGUAGES) {
+        Translation::inst().LANGUAGE = code;
+        Translation::inst().parseLanguageData();
+        for (const auto& [text, width] : places)
+            EXPECT_LE(heightOf(text, width), heightOf("two\nlines", width)) << code << " " << text.id;
+    }
+}
+
+}  // namespace
+}  // namespace game
