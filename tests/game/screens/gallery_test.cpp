@@ -84,8 +84,8 @@ TEST(Gallery, TheRowHasABeginningUntilItHasMovedAndThenWrapsBothWays) {
 
 TEST(Gallery, ASwipeAcrossTheWholeScreenInOneFrameStillEndsOnAGarage) {
     GalleryPlayer player({}, DISPLAYS[2]);
-    player.down(0, {850, 200});
-    player.move(0, {2, 200});
+    player.down(0, {850, 75});
+    player.move(0, {2, 75});
     player.up(0);
     player.wait(0.5);
     EXPECT_TRUE(player.restsOn(2));

@@ -55,6 +55,7 @@ TEST(ResultsScreen, AWinIsPaidOnceHoweverOftenTheLegalPagesAreRead) {
 TEST(ResultsScreen, TheCounterStopsAtItsLargestNumberWhileThePurseGoesOn) {
     play::Player player;
     CustomUserData::inst().addCoins(9990);
+    CustomUserData::inst().setCarData(0, {.wheelDatas = {{}, {}}});
     player.goTo("results");
     player.untilShown("next_btn");
     EXPECT_EQ(shownCoins(player), 9999);
