@@ -18,7 +18,9 @@ constexpr double OUT_OF_SIGHT = 200;
 
 CharacterAppearance::CharacterAppearance(double screenWidth, double screenHeight, const ArmatureWrappers& armatures,
                                          Clock& clock)
-    : _screenWidth(screenWidth), _screenHeight(screenHeight), _armatures(armatures), _juggler(&clock) {}
+    : _screenWidth(screenWidth), _screenHeight(screenHeight), _armatures(armatures), _juggler(&clock) {
+    setTouchable(false);  // it peeks in over buttons
+}
 
 void CharacterAppearance::showCharacter(const std::string& id, bool soon) {
     hideCharacter(true);
