@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "game/screens/race/results/counting_counter.h"
+#include "tests/game/race/race_test.h"
+
+namespace tests {
+namespace {
+
+enum class Style { Careful, Passive, Reckless };
+
+class Racing : public RaceTest {
+protected:
+    /// Races by swipes alone until the finish, and answers the place.
+    int drive(Style style) {
+        std::optional<int> place;
+        Object judge;
+        race().addEventListener(Race::TRACK_POSITIONS, &judge, [&](int reached) { place = reached; });
+        while (!place) {
+            const int change = style == Style::Passive ? 0 : _bestChange(style);
+            if (change != 0) swipe(30 * change);
+            player.wait(0.1);
+        }
+        return *place;
+    }
+
+    int wins(Style style, int level, int races) {
+        int won = 0;
+        for (int i = 0; i < races; ++i) {
+            startRacing(level, i % 3);
+            won += drive(style) == 0;
+        }
+        return won;
+    }
+
+    int coinsShown() const { return dynamic_cast<Counter&>(*player.find("counter")).count(); }
+
+private:
+    /// What a lane holds within sight, the nearest counting most.
+    double _appeal(int lane) const {
+        constexpr std::array WORTH{1.0, -3.0, -2.0, -1.0, 4.0, 0.1};  // by `ItemKind`
+        double appeal = 0;
+        for (const auto& item : MoveManager::inst().items()) {
+            const double ahead = item->item->x() - racer(0).x();
+            if (item->racer || item->used || ahead < 0 || ahead > 400) continue;
+            if (item->item->y() + rulesOf(item->kind).raisedBy == LANES_Y[lane]) appeal += WORTH[static_cast<int>(item->kind)] / (ahead + 50);
+        }
+        return appeal;
+    }
+
+    int _bestChange(Style style) const {
+        const int lane = racer(0).lane;
+        return std::ranges::max({0, -1, 1}, {}, [&](int change) {
+            return isLane(lane + change) ? _appeal(lane + change) * (style == Style::Careful ? 1 : -1) : -1e9;
+        });
+    }
+};
+
+TEST_F(Racing, SteeringWellWinsAndSteeringIntoThingsLoses) {
+    for (const int level : {EASY, MEDIUM, HARD}) {
+        SCOPED_TRACE(level);
+        EXPECT_GE(wins(Style::Careful, level, 3), 2);
+        EXPECT_LE(wins(Style::Reckless, level, 3), 1);
+    }
+    EXPECT_THAT(logged.errors(), testing::IsEmpty());
+}
+
+TEST_F(Racing, AWinAndItsCoinsAreSavedAtTheFinishAndLeadToTheResults) {
+    const int winsBefore = saved().racesWon();
+    startRacing(EASY);
+    ASSERT_EQ(drive(Style::Careful), 0);
+    const int coins = coinsShown();
+    EXPECT_GT(coins, 0);
+
+    player.untilShown("next_btn");
+    EXPECT_FALSE(player.find("replay_btn"));
+    EXPECT_EQ(coinsShown(), coins);
+    player.tap("next_btn");
+    player.until("results");
+
+    player.restart();
+    EXPECT_EQ(saved().racesWon(), winsBefore + 1);
+    EXPECT_EQ(saved().coinsCollected(), coins + ApplicationStatics::COINS_PER_RACE_WIN);
+}
+
+TEST_F(Racing, ALossKeepsItsCoinsAndOffersAnotherGo) {
+    const int winsBefore = saved().racesWon();
+    startRacing(HARD);
+    ASSERT_GT(drive(Style::Reckless), 0);
+    EXPECT_EQ(saved().coinsCollected(), coinsShown());
+    EXPECT_EQ(saved().racesWon(), winsBefore);
+
+    selections().RACE_FOR_VIDEO_ADS_COUNT = 2;  // no advert is due
+    player.untilShown("replay_btn");
+    EXPECT_FALSE(player.find("next_btn"));
+    player.tap("replay_btn");
+    player.until("level");
+}
+
+TEST_F(Racing, TheSameSeedAndTouchesGiveTheSameRace) {
+    const auto run = [this] {
+        startRacing(HARD);
+        drive(Style::Careful);
+        return std::array{racer(0).x(), racer(1).x(), racer(2).x(), racer(3).x(), 1.0 * coinsShown()};
+    };
+    player.restart();
+    const auto first = run();
+    player.restart();
+    EXPECT_EQ(run(), first);
+}
+
+TEST_F(Racing, EachLevelHasItsOwnFieldOfDistinctRacers) {
+    for (const int level : {EASY, MEDIUM, HARD, HARD, HARD, HARD}) {
+        enter(level);
+        std::set<std::string> characters;
+        std::set<int> lanes;
+        for (const auto& soapBox : race().soapBoxes()) {
+            characters.insert(soapBox->progressInfo().id);
+            lanes.insert(soapBox->lane);
+        }
+        EXPECT_EQ(std::ssize(characters), level + 2);
+        EXPECT_EQ(std::ssize(lanes), level + 2);
+        EXPECT_EQ(racer(0).progressInfo().id, "arvella");
+        EXPECT_NE(racer(0).lane, 0);
+    }
+}
+
+TEST_F(Racing, TheRoadBeginsWithRampsHasNoHayWhenEasyAndEndsClear) {
+    startRacing(EASY);
+    std::set<ItemKind> seen;
+    const auto look = [&seen] {
+        for (const auto& item : MoveManager::inst().items()) {
+            if (!item->racer) seen.insert(item->kind);
+        }
+    };
+    look();
+    EXPECT_THAT(seen, testing::IsSubsetOf({ItemKind::Jump, ItemKind::Coin}));
+
+    double farthest = 0;
+    player.waitFor([&] {
+        look();
+        for (const auto& item : MoveManager::inst().items()) farthest = std::max(farthest, item->racer ? 0 : item->item->x());
+        return racer(0).distanceTravelled() >= race().finishLinePosition();
+    }, "the finish");
+    EXPECT_THAT(seen, testing::ElementsAre(ItemKind::Jump, ItemKind::Hole, ItemKind::Oil, ItemKind::Boost, ItemKind::Coin));
+    const Node& line = *player.find("line");
+    EXPECT_LT(farthest, line.parent()->x() + line.x());
+    EXPECT_LT(line.parent()->x() + line.x(), racer(0).x());
+}
+
+TEST_F(Racing, TheFirstRaceWaitsForItsHelpAndSwipesWaitForTheLights) {
+    enter(EASY);
+    player.wait(10);
+    EXPECT_TRUE(saved().viewedRaceHelp());
+    player.tap("close_btn");
+    swipe(-100);
+    EXPECT_EQ(racer(0).lane, 3);
+    EXPECT_EQ(racer(0).speed(), 0);
+
+    player.waitFor([this] { return racer(0).speed() > 0; }, "the start", 10);
+    swipe(-15);
+    EXPECT_EQ(racer(0).lane, 3);
+    player.down(1, {600, 300});  // a resting hand
+    player.drag({300, 370}, {300, 100}, 0.1);
+    EXPECT_EQ(racer(0).lane, 2);
+}
+
+TEST_F(Racing, LeavingTheApplicationPausesARunningRaceUntilItIsResumed) {
+    startRacing(EASY);
+    player.runtime().setActive(false);
+    player.runtime().setActive(true);
+    const double paused = racer(0).x();
+    player.wait(2);
+    EXPECT_EQ(racer(0).x(), paused);
+
+    player.tap("resume_btn");
+    player.wait(0.5);
+    EXPECT_GT(racer(0).x(), paused);
+}
+
+TEST_F(Racing, LeavingTheApplicationBetweenTwoRacesLeavesNoPauseBehind) {
+    startRacing(EASY);
+    for (const double intoTheChange : {0.0, 1.0}) {  // the old race is leaving; the new one is not yet running
+        player.currentScreen().receiveCommand({ApplicationStatics::MENU_ACTION, std::string(ApplicationStatics::MENU_PLAY_AGAIN)});
+        player.wait(intoTheChange);
+        player.runtime().setActive(false);
+        player.runtime().setActive(true);
+        player.until("race");
+        EXPECT_FALSE(player.find("resume_btn"));
+        player.waitFor([this] { return racer(0).speed() > 0; }, "the start", 10);
+    }
+}
+
+TEST_F(Racing, AnEmptySlotLeadsBackToTheGallery) {
+    selections().RACING_CAR_INDEX = 4;
+    player.currentScreen().dispatch(Events::EVT_NAV_TO_SCREEN, "race");
+    player.until("gallery");
+    EXPECT_TRUE(logged.contains("there is no car data so going to gallery"));
+    EXPECT_EQ(selections().RACE_FOR_VIDEO_ADS_COUNT, 1);
+}
+
+TEST_F(Racing, ThePurseRollsUpACoinAtATimeAndStopsAtItsLargestNumber) {
+    enter(EASY);
+    const struct {
+        int start, coins, afterTwoSteps, end;
+    } cases[]{{998, 12, 1000, 1010}, {7, 0, 7, 7}, {9998, 5, 9999, 9999}, {12345, 1, 9999, 9999}};
+    for (const auto& [start, coins, afterTwoSteps, end] : cases) {
+        const auto purse = make<CountingCounter>(player.currentScreen().atlases().at("gfx"), animationClock(), start);
+        purse->addCount(coins);
+        player.wait(0.1);
+        EXPECT_EQ(purse->value(), afterTwoSteps);
+        player.wait(1);
+        EXPECT_EQ(purse->value(), end);
+    }
+}
+
+}  // namespace
+}  // namespace tests
