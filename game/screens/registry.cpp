@@ -5,6 +5,7 @@
 #include "game/screens/level/level_screen.h"
 #include "game/screens/menu/overlay.h"
 #include "game/screens/results/results_screen.h"
+#include "game/screens/race/race_screen.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void registerScreens() {
     registerGallery();
     registerLevel();
     registerResults();
+    registerRace();
 }
 
 }  // namespace game

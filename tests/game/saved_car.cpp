@@ -1,18 +1,20 @@
 #include "tests/game/saved_car.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "framework/app/app_data.h"
 #include "framework/spritesheet/atlas_generator.h"
 #include "game/data/custom_user_data.h"
-#include "platform/clips/symbols.h"
 #include "platform/display/bitmap.h"
+#include "platform/display/quad.h"
 
 namespace tests {
 
 using namespace game;
 
 void saveCar(int slot, const std::string& character, int body, int wheel) {
+    constexpr Color PAINT = 0x55C3E0;
     // In art units.
     constexpr double ART_UNITS = 4;
     constexpr Size BODY{1200, 440};
@@ -22,9 +24,7 @@ void saveCar(int slot, const std::string& character, int body, int wheel) {
 
     const double scale = AppData::inst().contentScaleFactorIndex / ART_UNITS;
     Bitmap picture(static_cast<int>(BODY.width * scale), static_cast<int>(BODY.height * scale));
-    const auto car = makeSymbol(fmt::format("com.tobbler.screens.make.nativelayer.car.Car{}", body + 1));
-    for (const auto& part : car->children()) part->setVisible(part->name().starts_with("body") || part->name() == "overlay");
-    picture.draw(*car, Matrix::scaling(scale, scale));
+    picture.draw(*make<Quad>(BODY.width, BODY.height, PAINT), Matrix::scaling(scale, scale));
     ASSERT_TRUE(AtlasGenerator::generateAtlas(picture.picture(), "car/", fmt::format("car{}", slot + 1)));
 
     CarData record = CarData::forBody(body, SEAT, WHEELS);

@@ -1,7 +1,6 @@
 #include "game/screens/race/race_screen.h"
 
 #include "framework/utils/array_utils.h"
-#include "game/ads/ads_manager.h"
 #include "game/screens/registry.h"
 #include "platform/core/log.h"
 
@@ -94,7 +93,6 @@ void RaceScreen::runScreen() {
     CustomScreenBase::runScreen();
     _phase = Phase::Waiting;
     ++ApplicationStatics::inst().RACE_FOR_VIDEO_ADS_COUNT;
-    AdsManager::inst().requestVideo();
     if (!_race) return navigateWithoutTransition(ApplicationStatics::SCREEN_GALLERY);
 
     playSndById("ambience");
@@ -160,7 +158,7 @@ void RaceScreen::_highlightScore() {
 }
 
 void RaceScreen::_leaveByAdvertOr(const std::string& id) {
-    navigateWithoutTransition(AdsManager::inst().isVideo() ? ApplicationStatics::SCREEN_VIDEO_REWARD : id);
+    navigateWithoutTransition(id);
 }
 
 void RaceScreen::enable(bool on) {

@@ -174,7 +174,7 @@ TEST_F(Racing, LeavingTheApplicationPausesARunningRaceUntilItIsResumed) {
     player.wait(2);
     EXPECT_EQ(racer(0).x(), paused);
 
-    player.tap("resume_btn");
+    player.tap("resume");
     player.wait(0.5);
     EXPECT_GT(racer(0).x(), paused);
 }
@@ -187,7 +187,7 @@ TEST_F(Racing, LeavingTheApplicationBetweenTwoRacesLeavesNoPauseBehind) {
         player.runtime().setActive(false);
         player.runtime().setActive(true);
         player.until("race");
-        EXPECT_FALSE(player.find("resume_btn"));
+        EXPECT_FALSE(player.find("resume"));
         player.waitFor([this] { return racer(0).speed() > 0; }, "the start", 10);
     }
 }
