@@ -100,7 +100,7 @@ void MoveManager::_separateCars() {
             MoveItem* rear = later->get();
             if (front->racer->lane != rear->racer->lane || !front->carRect.intersects(rear->carRect)) continue;
             if (front->carRect.left() < rear->carRect.left()) std::swap(front, rear);
-            _play("collision_front");
+            _play(BUMP_SOUND);
             rear->racer->setX(front->carRect.left() - rear->carRect.width / 2);
             rear->racer->setSpeed(front->racer->speed());
         }

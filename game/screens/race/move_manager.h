@@ -9,6 +9,8 @@ namespace game::race {
 class MoveManager : public EventDispatcher {
 public:
     static constexpr EventType<> COIN_COLLECTED{"onCoinCollected"};
+    /// Asked for in every frame in which two cars of one lane touch.
+    static constexpr const char* BUMP_SOUND = "collision_front";
 
     /// The current race's. After that one has been disposed of, a new and empty one.
     static MoveManager& inst();

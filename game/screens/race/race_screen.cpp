@@ -1,6 +1,8 @@
 #include "game/screens/race/race_screen.h"
 
+#include "framework/audio/snd_mgr.h"
 #include "framework/utils/array_utils.h"
+#include "game/data/ads_manager.h"
 #include "game/screens/registry.h"
 #include "platform/core/log.h"
 
@@ -93,6 +95,7 @@ void RaceScreen::runScreen() {
     CustomScreenBase::runScreen();
     _phase = Phase::Waiting;
     ++ApplicationStatics::inst().RACE_FOR_VIDEO_ADS_COUNT;
+    AdsManager::inst().requestVideo();
     if (!_race) return navigateWithoutTransition(ApplicationStatics::SCREEN_GALLERY);
 
     playSndById("ambience");
@@ -130,7 +133,9 @@ void RaceScreen::_onLightsComplete() {
 }
 
 void RaceScreen::_onPlaySound(const std::string& id) {
-    if (_phase != Phase::Finished) playSndById(id);
+    // One car pushing another bumps in every frame, which would buzz and take all the mixer's channels.
+    const bool stillBumping = id == MoveManager::BUMP_SOUND && SndMgr::inst().isPlaying(id);
+    if (_phase != Phase::Finished && !stillBumping) playSndById(id);
 }
 
 void RaceScreen::_scoreGame(int place) {
@@ -158,7 +163,7 @@ void RaceScreen::_highlightScore() {
 }
 
 void RaceScreen::_leaveByAdvertOr(const std::string& id) {
-    navigateWithoutTransition(id);
+    navigateWithoutTransition(AdsManager::inst().isVideo() ? ApplicationStatics::SCREEN_VIDEO_REWARD : id);
 }
 
 void RaceScreen::enable(bool on) {

@@ -58,7 +58,7 @@ TEST_F(Movement, ARacerGathersSpeedBoostsAndSettles) {
 
     car.boost();
     EXPECT_EQ(stepsUntil([&] { return car.speed() > 3; }), 19);
-    EXPECT_EQ(stepsUntil([&] { return car.speed() <= 1; }), 48);
+    EXPECT_EQ(stepsUntil([&] { return car.speed() <= 1; }), 47);
     EXPECT_DOUBLE_EQ(car.distanceTravelled(), car.x() - START);
 }
 

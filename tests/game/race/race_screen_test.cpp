@@ -38,11 +38,11 @@ protected:
 
 private:
     /// What a lane holds within sight, the nearest counting most.
-    double _appeal(int lane) const {
+    static double _appeal(int lane, double from) {
         constexpr std::array WORTH{1.0, -3.0, -2.0, -1.0, 4.0, 0.1};  // by `ItemKind`
         double appeal = 0;
         for (const auto& item : MoveManager::inst().items()) {
-            const double ahead = item->item->x() - racer(0).x();
+            const double ahead = item->item->x() - from;
             if (item->racer || item->used || ahead < 0 || ahead > 400) continue;
             if (item->item->y() + rulesOf(item->kind).raisedBy == LANES_Y[lane]) appeal += WORTH[static_cast<int>(item->kind)] / (ahead + 50);
         }
@@ -50,9 +50,9 @@ private:
     }
 
     int _bestChange(Style style) const {
-        const int lane = racer(0).lane;
+        const SoapBox& car = racer(0);
         return std::ranges::max({0, -1, 1}, {}, [&](int change) {
-            return isLane(lane + change) ? _appeal(lane + change) * (style == Style::Careful ? 1 : -1) : -1e9;
+            return isLane(car.lane + change) ? _appeal(car.lane + change, car.x()) * (style == Style::Careful ? 1 : -1) : -1e9;
         });
     }
 };
