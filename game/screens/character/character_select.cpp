@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "framework/screens/screen_factory.h"
 #include "framework/sprites/asset_creator.h"
 #include "framework/utils/array_utils.h"
+#include "game/screens/registry.h"
 #include "platform/display/stage.h"
 
 namespace game {
@@ -48,7 +48,9 @@ void CharacterSelect::enable(bool on) {
 
     // A popup may have cut off a drag, and left the carousel between two cards.
     _finger.release();
-    if (on && !_startUpMode && !_iconTween.running() && std::abs(std::remainder(_icons->x() - screenW / 2, _icons->iconDistance())) > 1) _moveToNearestIcon();
+    if (on && !_startUpMode && !_iconTween.running() &&
+        std::abs(std::remainder(_icons->x() - screenW / 2, _icons->iconDistance())) > 1)
+        _moveToNearestIcon();
 }
 
 void CharacterSelect::_requestConfigMenu() { _configMenu({App::MENU_HOME, App::MENU_SETTINGS}, true); }
@@ -95,9 +97,10 @@ void CharacterSelect::_moveToNearestIcon() {
     const double destination = screenW / 2 + std::round((carried - screenW / 2) / spacing) * spacing;
 
     _iconTween.cancel();
-    _iconTween = juggler->tween(*_icons, _startUpMode ? START_SECONDS : SNAP_SECONDS, _startUpMode ? Ease::OutBounce : Ease::Out)
-                     .x(destination)
-                     .onComplete(this, &CharacterSelect::_onIconTweenComplete);
+    _iconTween =
+        juggler->tween(*_icons, _startUpMode ? START_SECONDS : SNAP_SECONDS, _startUpMode ? Ease::OutBounce : Ease::Out)
+            .x(destination)
+            .onComplete(this, &CharacterSelect::_onIconTweenComplete);
     if (std::abs(destination - from) > SILENT_SNAP) {
         playSndById("swoosh");
         _playCharacterSfx();

@@ -4,7 +4,7 @@
 
 #include "framework/app/statics.h"
 #include "game/data/application_statics.h"
-#include "platform/clips/symbols.h"
+#include "game/screens/make/nativelayer/parts/part.h"
 
 namespace game::shop {
 namespace {
@@ -15,17 +15,11 @@ constexpr double ENLARGEMENT = 1.5;
 constexpr double MIN_ITEM_HEIGHT = 300;
 constexpr double MAX_ITEM_HEIGHT = 500;
 
-std::string symbolOf(const std::string& kind, int partIndex) {
-    const std::string base = kind == App::CAR_PART_WHEELS ? "Wheel" : kind == App::CAR_PART_STICKERS ? "Sticker" : "Accessory";
-    return "com.tobbler.screens.make.nativelayer.parts." + base + std::to_string(partIndex + 1);
-}
-
 }  // namespace
 
 bool Item::build() {
-    const std::string symbol = symbolOf(type, partIndex);
-    if (!Symbols::inst().has(symbol)) return false;
-    const auto part = addChild(makeSymbol(symbol));
+    const auto part = addChild(workshop::makePart(type, partIndex));
+    if (!part) return false;
     part->setScale(std::clamp(part->height() * ENLARGEMENT, MIN_ITEM_HEIGHT, MAX_ITEM_HEIGHT) / part->height());
     part->setPosition(Point{} - part->bounds().centre());
     return true;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "framework/screens/screen_factory.h"
 #include "framework/sprites/asset_creator.h"
+#include "game/screens/registry.h"
 #include "game/screens/shop/purchase.h"
 #include "platform/clips/symbols.h"
 #include "platform/display/stage.h"
@@ -37,7 +37,8 @@ void registerShop() {
     symbols.registerClass<shop::Counter>("Counter");
     symbols.registerClass<shop::CounterPanel>("CounterPanel");
     constexpr double LETTER_SPACING = -2;
-    for (const char* name : {"BuyButton", "BuyButtonDisabled", "GetButton", "GetButtonDisabled", "CancelButton"}) symbols.registerClass<ClipTranslationButton>(name, LETTER_SPACING);
+    for (const char* name : {"BuyButton", "BuyButtonDisabled", "GetButton", "GetButtonDisabled", "CancelButton"})
+        symbols.registerClass<ClipTranslationButton>(name, LETTER_SPACING);
 }
 
 void ShopScreen::initScreen() {
@@ -110,7 +111,8 @@ void ShopScreen::_createTouchArea() {
     _internalQuad = _touchArea->add<Quad>(FOOT.x, FOOT.y, FOOT_COLOUR);
     _internalQuad->setY(WINDOW.y);
     _touchArea->setAlpha(0.5);
-    _touchArea->setPosition((screenW - _touchArea->width()) / 2, (screenH - _touchArea->height()) / 2 + TOUCH_AREA_DROP);
+    _touchArea->setPosition((screenW - _touchArea->width()) / 2,
+                            (screenH - _touchArea->height()) / 2 + TOUCH_AREA_DROP);
 }
 
 void ShopScreen::_createDoneButton() {
@@ -195,12 +197,16 @@ void ShopScreen::_step(int direction) {
     _slideTo(direction > 0 ? std::floor(_startPlace + ROUNDING) + 1 : std::ceil(_startPlace - ROUNDING) - 1);
 }
 
-void ShopScreen::_moveToNearestIcon() { _slideTo(std::round(_place() + (_place() < _startPlace ? -DRAG_CARRY : DRAG_CARRY))); }
+void ShopScreen::_moveToNearestIcon() {
+    _slideTo(std::round(_place() + (_place() < _startPlace ? -DRAG_CARRY : DRAG_CARRY)));
+}
 
 void ShopScreen::_slideTo(double place) {
     _dragging = false;
     shop::Items& strip = *_shop->items();
-    _iconTween = juggler->tween(strip, SNAP_SECONDS, Ease::Out).x(-place * strip.iconDistance()).onComplete(this, &ShopScreen::_updateShopInfo);
+    _iconTween = juggler->tween(strip, SNAP_SECONDS, Ease::Out)
+                     .x(-place * strip.iconDistance())
+                     .onComplete(this, &ShopScreen::_updateShopInfo);
     playSndById("swoosh");
 }
 
