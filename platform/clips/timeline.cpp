@@ -41,7 +41,11 @@ Timeline::Timeline(std::shared_ptr<const Rig> symbol, Container& clip) : _symbol
     for (int index = 0; index < std::ssize(parts); ++index) _instantiate(index, clip);
     for (size_t index = 0; index < parts.size(); ++index) {
         const Instance& instance = _instances[index];
-        if (!parts[index].mask.empty()) instance.node->setMask(instance.parent->child(parts[index].mask).get());
+        if (const std::string& name = parts[index].mask; !name.empty()) {
+            const auto mask = instance.parent->findChild(name);
+            if (!mask) throw Error("symbol {}: there is no mask {}", _symbol->name, name);
+            instance.node->setMask(mask.get());
+        }
         if (instance.z != 0) _restack(*instance.parent);
     }
     show(1);

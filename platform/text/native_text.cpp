@@ -48,7 +48,6 @@ void NativeText::_measureBox() {
 }
 
 void NativeText::_dispose() {
-    _box->setFocused(false);
     _box->dispose();
     Container::_dispose();
 }

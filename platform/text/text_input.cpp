@@ -39,6 +39,11 @@ void TextInput::setFocused(bool focused) {
     device.addEventListener(Device::KEYBOARD_CLOSED, this, [this] { setFocused(false); });
 }
 
+void TextInput::_dispose() {
+    setFocused(false);
+    Container::_dispose();
+}
+
 void TextInput::_onTyped(const std::string& typed) {
     if (typed == "\n" && !_multiline) return setFocused(false);
     std::u32string characters = decodeUtf8(text());

@@ -27,6 +27,9 @@ public:
     /// Opens or closes the keyboard.
     void setFocused(bool focused);
 
+protected:
+    void _dispose() override;
+
 private:
     void _onTyped(const std::string& typed);
 

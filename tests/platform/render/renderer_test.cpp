@@ -1,0 +1,147 @@
+#include "platform/render/renderer.h"
+#include "platform/display/bitmap.h"
+#include "platform/display/sliced_image.h"
+#include "platform/display/texture_atlas.h"
+#include "platform/storage/xml.h"
+#include "tests/support/headless.h"
+#include "tests/support/pictures.h"
+
+namespace tests {
+namespace {
+
+using namespace platform;
+
+class Rendering : public Headless {
+protected:
+    Rendering() : Headless({160, 120}) {}
+
+    /// What is shown at some points of one row.
+    std::vector<uint32_t> row(int y, std::initializer_list<int> columns) {
+        std::vector<uint32_t> colors;
+        for (const int x : columns) colors.push_back(pixel(x, y));
+        return colors;
+    }
+    static auto are(auto... colors) { return testing::ElementsAre(isColor(colors)...); }
+};
+
+TEST_F(Rendering, BlendsPremultipliedPicturesAndInheritedAlphaInOrder) {
+    stage.setColor(0x0000FF);
+    stage.add<Image>(Texture(blocks({{0x80800000, CLEAR, RED}}, 10)));
+    const auto faded = clipLayer().add<Container>();
+    faded->setAlpha(0.5);
+    faded->setX(20);
+    faded->add<Quad>(20, 10, 0x00FF00)->setAlpha(0.5);
+    EXPECT_THAT(row(5, {5, 15, 25, 35}), are(0xFF80007F, BLUE, 0xFFBF4000, 0xFF0040BF));
+}
+
+TEST_F(Rendering, ATintMultipliesAndAFlatColourKeepsOnlyTheAlpha) {
+    const auto holder = stage.add<Container>();
+    holder->add<Image>(Texture(blocks({{PAPER, 0x80008000, CLEAR}}, 10)))->setColor(0xFF8000);
+    EXPECT_THAT(row(5, {5, 15, 25}), are(0xFFFF8000, 0xFF004000, INK));
+    holder->setFlatColor(0x0000FF);
+    EXPECT_THAT(row(5, {5, 15, 25}), are(BLUE, 0xFF000080, INK));
+}
+
+TEST_F(Rendering, MasksOfAnyShapeNestAndLeaveLaterDrawingAlone) {
+    const auto addMask = [](Container& parent, Node& masked, const Picture& shape) {
+        masked.setMask(parent.add<Image>(Texture(shape)).get());
+    };
+    const auto outer = stage.add<Container>();
+    addMask(stage, *outer, blocks({{PAPER, PAPER, PAPER, CLEAR, PAPER}}, 10));
+    outer->add<Quad>(60, 10, 0x0000FF);
+    addMask(*outer, *outer->add<Quad>(60, 10, 0xFF0000), blocks({{PAPER, CLEAR, CLEAR, PAPER}}, 10));
+    addMask(*outer, *outer->add<Quad>(60, 10, 0x00FF00), blocks({{CLEAR, PAPER}}, 10));
+    const auto window = stage.add<Quad>(10, 10);
+    window->setX(60);
+    stage.add<Quad>(100, 10, 0xFF0000)->setMask(window.get());
+    EXPECT_THAT(row(5, {5, 15, 25, 35, 45, 55, 60, 69, 70}), are(RED, GREEN, BLUE, INK, BLUE, INK, RED, RED, INK));
+}
+
+TEST_F(Rendering, SlicesStretchOnlyTheMiddle) {
+    const Texture frame(blocks({{RED, GREEN, BLUE}, {GREEN, PAPER, GREEN}, {BLUE, GREEN, RED}}, 20), 2);
+    const auto panel = stage.add<SlicedImage>(frame, Rect{10, 10, 10, 10});
+    panel->setWidth(100);
+    panel->setHeight(60);
+    EXPECT_THAT(row(7, {7, 14, 86, 92, 101}), are(RED, GREEN, GREEN, BLUE, INK));
+    EXPECT_THAT(row(45, {7, 14, 92}), are(GREEN, PAPER, GREEN));
+    EXPECT_THAT(row(52, {7, 50, 92}), are(BLUE, GREEN, RED));
+    panel->setWidth(10);
+    EXPECT_THAT(row(7, {2, 7, 12}), are(RED, BLUE, INK));
+}
+
+TEST_F(Rendering, ATrimmedRegionKeepsItsMarginAtAnyScale) {
+    XmlNode xml("TextureAtlas");
+    describeRegion(xml, "dot", {20, 0, 20, 20}, {-40, 0, 100, 20});
+    const TextureAtlas atlas(Texture(blocks({{RED, GREEN, BLUE}}, 20), 2), xml);
+    const auto image = stage.add<Image>(atlas.getTexture("dot"));
+    EXPECT_EQ(image->bounds(), (Rect{0, 0, 50, 10}));
+    EXPECT_THAT(row(5, {19, 20, 29, 30}), are(INK, GREEN, GREEN, INK));
+}
+
+TEST_F(Rendering, ABitmapGathersDrawingsThroughAMatrixAndShowsThemAtOnce) {
+    Bitmap bitmap(40, 20);
+    stage.add<Image>(bitmap.texture());
+    const auto stamp = make<Image>(Texture(blocks({{RED, BLUE}, {GREEN, CLEAR}}, 10)));
+    stamp->setPosition(500, 500);
+    bitmap.draw(*stamp);
+    EXPECT_THAT(row(5, {5, 15, 25}), are(RED, BLUE, INK));
+    bitmap.draw(*stamp, Matrix::placement({40, 0}, 1, 1, toRadians(90)));
+    EXPECT_EQ(bitmap.picture(), blocks({{RED, BLUE, GREEN, RED}, {GREEN, CLEAR, CLEAR, BLUE}}, 10));
+}
+
+TEST_F(Rendering, FineStripesAverageOutAtAQuarterOfTheirSize) {
+    Picture stripes = Picture::blank(120, 120);
+    for (int x = 0; x < stripes.width; x += 4) {
+        for (int y = 0; y < stripes.height; ++y) stripes.paste(blocks({{PAPER}}), x, y);
+    }
+    stage.add<Image>(Texture(stripes))->setScale(0.25);
+    EXPECT_THAT(row(10, {10, 11}), are(0xFF404040, 0xFF404040));
+}
+
+TEST_F(Rendering, OneSheetTakesOneCallAndWhatCannotBeSeenTakesNone) {
+    const Texture shared(blocks({{RED}}, 4));
+    for (int i = 0; i < 30; ++i) {
+        stage.add<Image>(shared)->setColor(i);
+        stage.add<Quad>(4, 4)->setVisible(false);
+        stage.add<Image>(Texture(blocks({{BLUE}}, 4)))->setX(-5);
+    }
+    runtime.draw();
+    EXPECT_EQ(Renderer::inst().drawCalls(), 1);
+}
+
+TEST_F(Rendering, PicturesComeBackAfterALostContextAndLeaveWithTheirLastImage) {
+    runtime.draw();
+    const int before = Sheet::liveCount();
+    stage.add<Image>(Texture(blocks({{RED, GREEN}}, 10)));
+    runtime.draw();
+    runtime.loseContext();
+    EXPECT_THAT(row(5, {5, 15}), are(RED, GREEN));
+    stage.removeChildren(true);
+    EXPECT_EQ(Sheet::liveCount(), before);
+}
+
+TEST_F(Rendering, AStoppedStageKeepsItsLastPictureBeneathLiveClips) {
+    stage.add<Quad>(20, 10, 0xFF0000);
+    runtime.draw();
+    stage.stop();
+    stage.removeChildren(true);
+    clipLayer().add<Quad>(10, 10, 0x00FF00);
+    EXPECT_THAT(row(5, {5, 15}), are(GREEN, RED));
+    EXPECT_THAT(row(115, {15}), are(INK));
+    stage.start();
+    EXPECT_THAT(row(5, {5, 15}), are(GREEN, INK));
+}
+
+TEST_F(Rendering, BarsFillWhatTheStageDoesNotAndNothingSpillsIntoThem) {
+    for (Container* layer : {static_cast<Container*>(&stage), &clipLayer()})
+        layer->add<Quad>(900, 900)->setPosition(-99, -99);
+    runtime.resize({400, 120});
+    EXPECT_THAT(row(60, {118, 121, 278, 281}), are(INK, PAPER, PAPER, INK));
+    runtime.resize({160, 400});
+    EXPECT_THAT((std::vector{pixel(0, 139), pixel(0, 140), pixel(159, 259), pixel(159, 260)}),
+                are(INK, PAPER, PAPER, INK));
+}
+
+}  // namespace
+
+}  // namespace tests

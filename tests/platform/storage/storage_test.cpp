@@ -1,0 +1,136 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/core/error.h"
+#include "platform/storage/packer.h"
+#include "platform/storage/png.h"
+#include "platform/storage/record.h"
+#include "platform/storage/xml.h"
+#include "tests/support/pictures.h"
+#include "tests/support/temp_dir.h"
+
+namespace tests {
+namespace {
+
+using namespace platform;
+using testing::HasSubstr, testing::Test, testing::ThrowsMessage;
+
+/// While it lives, no file can grow beyond a few bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_usual);
+        const rlimit tiny{8, _usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_usual);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    rlimit _usual{};
+    sighandler_t _handler = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class Records : public Test {
+protected:
+    Records() {
+        Singletons::create<Directories>(dir.path(), dir / "storage");
+        record = Record::open("save");
+        record->set("coins", 170);
+        record->flush();
+    }
+
+    TempDir dir;
+    Singletons app;
+    std::shared_ptr<Record> record;
+    const Path file = dir / "storage/save.json";
+};
+
+TEST_F(Records, EveryKindOfValueOutlastsTheRun) {
+    const Value car =
+        Value::Map{{"name", "Zoë \"1\"\n"}, {"parts", Value::List{nullptr, true, int64_t{1} << 60, 0.1, 2.0}}};
+    record->set("car", car);
+    record->flush();
+    EXPECT_EQ(Record(file).get("car"), car);
+    EXPECT_EQ(Record::open("save"), record);
+}
+
+TEST_F(Records, ANameCannotLeadOutOfTheStorageFolder) {
+    for (const std::string& name : std::vector<std::string>{"", "../save", "/tmp/save", {"a\0b", 3}})
+        EXPECT_THROW(Record::open(name), Error);
+}
+
+TEST_F(Records, ADamagedFileIsSetAsideAndTheLastGoodCopyServesUntilTheNextSave) {
+    const std::string damage[] = {"", "{\"coins\":1", "[1]", std::string(100000, '[')};
+    for (int number = 1; const std::string& text : damage) {
+        writeFile(file, text);
+        EXPECT_EQ(Record(file).get("coins"), Value(170));
+        EXPECT_EQ(Record(file).get("coins"), Value(170));
+        EXPECT_EQ(readText(fmt::format("{}.damaged-{}", file.string(), number++)), text);
+    }
+}
+
+TEST_F(Records, AFullDiskIsReportedAndLeavesTheOldFileWhole) {
+    record->set("coins", 999);
+    EXPECT_THAT(
+        [&] {
+            const FullDisk full;
+            record->flush();
+        },
+        ThrowsMessage<Error>(HasSubstr("save.json")));
+    EXPECT_EQ(Record(file).get("coins"), Value(170));
+    EXPECT_FALSE(isFile(file.string() + ".part"));
+}
+
+TEST(Png, KeepsItsPixelsAndItsChunks) {
+    const Picture picture = blocks({{RED, 0x80402010}, {CLEAR, 0x01010000}});
+    const Bytes png = encodePng(picture, {{"teXt", "hello"}});
+    EXPECT_EQ(decodePng(png, "a.png"), picture);
+    EXPECT_EQ(findPngChunk(png, "teXt"), "hello");
+}
+
+TEST(Png, OneThatIsCutShortOrHugeIsAnErrorThatNamesIt) {
+    constexpr size_t ENDING = 16;  // the last checksum and the end mark, which the pixels can do without
+    const Bytes png = encodePng(blocks({{RED, GREEN}}, 4));
+    std::vector<Bytes> malformed{encodePng(Picture::blank(MAX_PICTURE_SIDE + 1, 1))};
+    for (size_t size = 0; size < png.size() - ENDING; ++size) malformed.emplace_back(png.data(), png.data() + size);
+    for (const Bytes& bytes : malformed) {
+        EXPECT_THAT([&] { decodePng(bytes, "bad.png"); }, ThrowsMessage<Error>(HasSubstr("bad.png")));
+        EXPECT_FALSE(findPngChunk(bytes, "skEl"));
+    }
+}
+
+TEST(Xml, SurvivesBeingWrittenAndNamesTheLineOfAMistake) {
+    XmlNode written("car");
+    written.append("part").set("name", "<\"é\" & co>").set("x", -0.125);
+    const XmlNode read = XmlNode::parse(written.toString(), "a.xml");
+    EXPECT_EQ(read.element("part")->attribute("name"), "<\"é\" & co>");
+    EXPECT_EQ(read.element("part")->number("x"), -0.125);
+
+    EXPECT_THAT([] { XmlNode::parse("<a>\n<b></a>", "bad.xml"); }, ThrowsMessage<Error>(HasSubstr("bad.xml:2")));
+    std::string opening, closing;
+    for (int depth = 0; depth < 100000; ++depth) opening += "<a>", closing += "</a>";
+    for (const std::string& text : {std::string(), opening + closing})
+        EXPECT_THAT([&] { XmlNode::parse(text, "bad.xml"); }, ThrowsMessage<Error>(HasSubstr("bad.xml")));
+}
+
+TEST(Packer, KeepsRectanglesApartAndInsideAndLeavesOutWhatCannotFit) {
+    const std::vector<Size> sizes{{30, 10}, {10, 30}, {60, 20}, {25, 15}, {5, 41}, {8, 8}};
+    RectanglePacker packer({100, 40});
+    for (int id = 0; id < std::ssize(sizes); ++id) packer.insert(id, sizes[id]);
+    std::vector<Rect> taken;
+    for (const auto& [id, x, y] : packer.pack()) {
+        const Rect place{1.0 * x, 1.0 * y, 1.0 * sizes[id].width, 1.0 * sizes[id].height};
+        EXPECT_EQ(place.intersection({0, 0, 100, 40}), place);
+        for (const Rect& other : taken) EXPECT_FALSE(place.intersects(other));
+        taken.push_back(place);
+    }
+    EXPECT_EQ(taken.size(), 5U);
+}
+
+}  // namespace
+
+}  // namespace tests
