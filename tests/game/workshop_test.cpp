@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+
+#include "framework/app/assets.h"
+#include "framework/audio/snd_mgr.h"
+#include "game/screens/make/make.h"
+#include "platform/core/log.h"
+#include "platform/storage/png.h"
+#include "tools/play/builder.h"
+
+namespace {
+
+using namespace play;
+using App = ApplicationStatics;
+
+class Workshop : public testing::Test {
+protected:
+    explicit Workshop(Size size = {1366, 768}) : player({.size = size, .seed = 1}) { save().appAccepted(); }
+
+    static CustomUserData& save() { return CustomUserData::inst(); }
+    workshop::Car& car() const { return dynamic_cast<workshop::Car&>(*player.find("car")); }
+    int onCar(const char* kind) const { return car().getPartGroupById(kind)->numChildren(); }
+    int listed(const char* kind) const { return static_cast<int>(car().getPartGroupById(kind)->parts().size()); }
+    bool shown(const char* name) const { return player.find(name) != nullptr; }
+
+    /// Opens the workshop and leaves that many steps behind, doing the least on each.
+    void reachStep(int step) {
+        player.goTo("make");
+        builder.chooseBody(1);
+        const std::array racks{"WheelRack", "PaintCanRack", "StickerRack", "AccessoryRack"};
+        for (int i = 0; i < step; ++i) {
+            if (i == 1) builder.fitWheels();
+            builder.next();
+            builder.awaitRack(racks.at(i));
+        }
+    }
+
+    log::Capture logged;
+    Player player;
+    Builder builder{player};
+};
+
+class EveryCharacter : public Workshop, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryCharacter, BuildsACarThatSurvivesARestartOnAnotherDisplay) {
+    const std::string character(App::CHARACTERS.at(GetParam()));
+    const int body = GetParam() % 5;
+    for (int win = 0; win < 9; ++win) save().wonRace();
+    App::inst().CURRENT_CHARACTER = character;
+    App::inst().MAKING_CAR_INDEX = GetParam();
+    player.goTo("make");
+    builder.buildCar(body + 1);
+    EXPECT_EQ(logged.errors(), std::vector<std::string>());
+    EXPECT_TRUE(save().viewedHelp());
+
+    player.restart(GetParam() % 2 == 0 ? Size{683, 384} : Size{1920, 1080});
+    const auto record = save().car(GetParam());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->character, character);
+    EXPECT_EQ(record->typeIndex, body);
+    EXPECT_EQ(save().numCarsCreated(), 1);
+    EXPECT_NEAR(record->wheelDatas.front().radius, 33, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Workshop, EveryCharacter, testing::Range(0, 10));
+
+TEST_F(Workshop, TheSavedPictureIsTheCarThatWasBuilt) {
+    reachStep(2);
+    builder.paint();
+    builder.next();
+    builder.stick();
+    builder.next();
+    builder.decorate();
+    player.wait(2);
+    const Picture built = player.runtime().screenshot();
+    const Point origin = car().position();
+    builder.next();
+    player.until("gallery");
+
+    // Where the picture is opaque and no wheel or marker stood before it, it has to match the display.
+    const Picture saved = decodePng(Assets::synchronousLoadFile("gfx/car/car1@2x.png"), "car");
+    const Point corner = (origin - save().car(0)->offSet) * 2;
+    int compared = 0;
+    int different = 0;
+    for (int y = 0; y < (save().car(0)->offSet.y + 65) * 2; ++y) {
+        for (int x = 0; x < (save().car(0)->offSet.x + 230) * 2; ++x) {
+            if (saved.at(x, y)[3] < 0xFF) continue;
+            const uint8_t* seen = built.at(static_cast<int>(corner.x) + x, static_cast<int>(corner.y) + y);
+            ++compared;
+            different += std::abs(seen[0] - saved.at(x, y)[0]) + std::abs(seen[1] - saved.at(x, y)[1]) > 80;
+        }
+    }
+    EXPECT_GT(compared, 40000);
+    EXPECT_LT(different, compared / 50);
+}
+
+TEST_F(Workshop, NextWaitsForEveryWheelToLand) {
+    reachStep(1);
+    EXPECT_FALSE(shown("next") || shown("back"));
+    player.drag(builder.reveal(0), *builder.placeOnCar("wheels1"));
+    player.drag(builder.reveal(1), *builder.placeOnCar("wheels1"));
+    player.drag(builder.reveal(1), {20, 200});
+    player.wait(0.5);
+    EXPECT_EQ(listed("wheels"), 1) << "one was replaced, and one dropped far away";
+    EXPECT_FALSE(shown("next"));
+
+    player.down(0, builder.reveal(0));
+    player.move(0, *builder.placeOnCar("wheels2"));
+    EXPECT_FALSE(shown("next"));
+    player.up(0);
+    player.wait(0.5);
+    EXPECT_TRUE(shown("next"));
+
+    player.down(0, *builder.placeOnCar("wheels2") - Point{0, 20});
+    EXPECT_FALSE(shown("next"));
+}
+
+TEST_F(Workshop, ADragThatIsCutOffSendsItsPartBack) {
+    reachStep(1);
+    const std::map<std::string, std::function<void()>> interruptions{
+        {"deactivation", [&] { player.runtime().setActive(false), player.runtime().setActive(true); }},
+        {"a popup", [&] { player.down(1, player.centreOf("settings")), player.up(1), player.tap("closeButton"); }}};
+    for (const auto& [name, interrupt] : interruptions) {
+        player.down(2, builder.reveal(0));
+        player.move(2, *builder.placeOnCar("wheels1"));
+        interrupt();
+        player.up(2);
+        player.wait(0.5);
+        EXPECT_EQ(listed("wheels"), 0) << name;
+    }
+}
+
+TEST_F(Workshop, ASecondFingerChangesNothing) {
+    reachStep(1);
+    player.down(0, builder.reveal(0));
+    player.down(1, builder.reveal(1));
+    player.move(1, {20, 200});
+    player.up(1);
+    player.move(0, *builder.placeOnCar("wheels1"));
+    player.up(0);
+    player.wait(0.5);
+    EXPECT_EQ(onCar("wheels"), 1);
+    EXPECT_EQ(listed("wheels"), 1);
+}
+
+TEST_F(Workshop, NoButtonShowsWhileTheSceneryMoves) {
+    reachStep(0);
+    builder.next();
+    for (int second = 0; second < 4; ++second) {
+        player.tap("settings");
+        player.tap("closeButton");
+        player.wait(1);
+        EXPECT_FALSE(shown("next")) << second;
+    }
+}
+
+TEST_F(Workshop, PaintNeedsACanAndStopsWithTheFinger) {
+    reachStep(2);
+    const Picture bare = car().drawing().picture();
+    const Rect body = builder.bodyBounds();
+    player.drag(body.topLeft(), body.centre());
+    EXPECT_EQ(car().drawing().picture(), bare);
+
+    player.tap(builder.reveal(1));
+    player.down(0, {body.left(), body.centre().y});
+    player.move(0, {body.right(), body.centre().y});
+    EXPECT_TRUE(SndMgr::inst().isPlaying("spray"));
+    player.up(0);
+    EXPECT_FALSE(SndMgr::inst().isPlaying("spray"));
+    const Picture& painted = car().drawing().picture();
+    for (int x = 100; x < painted.width - 100; x += 7) EXPECT_NEAR(painted.at(x, painted.height / 2)[1], 0x1B, 8) << "a gap at " << x;
+}
+
+TEST_F(Workshop, TheSixthStickerSendsTheFirstBack) {
+    reachStep(3);
+    builder.stick(6);
+    EXPECT_EQ(onCar("stickers"), 5);
+    EXPECT_EQ(car().getPartGroupById("stickers")->parts().front()->index(), 1);
+
+    player.tap("back");
+    builder.awaitRack("PaintCanRack");
+    EXPECT_EQ(onCar("stickers"), 5);
+}
+
+TEST_F(Workshop, LockedBodiesRefuseAndHomeAsksFirst) {
+    player.goTo("make");
+    builder.chooseBody(3);
+    EXPECT_TRUE(SndMgr::inst().isPlaying("cantBuy"));
+    EXPECT_FALSE(shown("car"));
+
+    player.tap("home");
+    player.tap("no_mc");
+    builder.chooseBody(2);
+    player.untilShown("next");
+    player.tap("home");
+    player.tap("yes_mc");
+    player.until("title");
+    EXPECT_FALSE(shown("car") || shown("BodyRack"));
+}
+
+TEST_F(Workshop, ACarWhosePictureCannotBeWrittenLeavesItsSlotEmpty) {
+    reachStep(4);
+    std::filesystem::create_directories(player.storage() / "assets/gfx/car/car1@4x.png.part");
+    builder.next();
+    player.until("gallery");
+    EXPECT_FALSE(save().isCarData());
+    EXPECT_TRUE(logged.contains("generateAtlas"));
+}
+
+TEST_F(Workshop, TheUnlockPanelWorksThroughItsQueue) {
+    reachStep(1);
+    for (const auto& child : std::vector(player.currentScreen().children())) {
+        if (auto* make = dynamic_cast<workshop::Make*>(child.get())) make->showUnlockPanel({{"wheels", 12}, {"stickers", 29}});
+    }
+    player.wait(0.5);
+    EXPECT_TRUE(save().isPartUnlocked("wheels", 12) && !save().isPartUnlocked("stickers", 29));
+    for (int part = 0; part < 2; ++part) {
+        player.tap("close_btn");
+        player.wait(1);
+    }
+    EXPECT_TRUE(save().isPartUnlocked("stickers", 29));
+    EXPECT_FALSE(shown("close_btn"));
+}
+
+class PriceTag : public Workshop, public testing::WithParamInterface<Size> {
+protected:
+    PriceTag() : Workshop(GetParam()) {}
+};
+
+TEST_P(PriceTag, BuysThePartThatWasTapped) {
+    save().addCoins(70);
+    reachStep(1);
+    player.tap(builder.reveal(5));  // the third priced wheel, at 60
+    player.untilShown("get_button");
+    player.tap("get_button");
+    player.wait(2.5);
+    EXPECT_EQ(save().coinsCollected(), 10);
+    EXPECT_TRUE(save().isPartUnlocked("wheels", 14));
+    EXPECT_TRUE(shown("icon5/indicator"));
+    EXPECT_FALSE(shown("priceTag")) << "the others are out of reach now";
+
+    builder.fitWheels(5);
+    EXPECT_EQ(car().wheels().front()->index(), 14);
+}
+
+INSTANTIATE_TEST_SUITE_P(Workshop, PriceTag, testing::Values(Size{1366, 768}, Size{1600, 900}, Size{1920, 1080}));
+
+}  // namespace
