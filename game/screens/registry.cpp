@@ -4,15 +4,17 @@
 #include "game/screens/character/character_select.h"
 #include "game/screens/gallery/gallery.h"
 #include "game/screens/level/level_screen.h"
+#include "game/screens/make/make_screen.h"
 #include "game/screens/menu/overlay.h"
-#include "game/screens/results/results_screen.h"
 #include "game/screens/race/race_screen.h"
+#include "game/screens/results/results_screen.h"
 #include "game/screens/shop/shop_screen.h"
 
 namespace game {
 
 void registerScreens() {
     registerMenu();
+    registerMake();
     registerBonus();
     registerCharacterSelect();
     registerShop();

@@ -21,7 +21,9 @@ protected:
     void tapAll(std::initializer_list<const char*> names) {
         for (const char* name : names) player.tap(name);
     }
-    void ask(const char* action, std::any argument = {}) { player.currentScreen().dispatch(Events::EVT_COMMAND, {action, std::move(argument)}); }
+    void ask(const char* action, std::any argument = {}) {
+        player.currentScreen().dispatch(Events::EVT_COMMAND, {action, std::move(argument)});
+    }
     bool shown(const char* name) const { return player.find(name) != nullptr; }
 
     Player player;
@@ -110,24 +112,31 @@ void expectLabelsFit(const Container& holder, const std::string& language) {
     const auto label = holder.findChild<TextField>("text_tf");
     if (const auto panel = holder.findChild("panel_mc"); label && panel) {
         const Rect text = (label->shown() ? label : holder.child("arabic_mc"))->globalBounds();
-        EXPECT_NEAR(text.intersection(panel->globalBounds()).width, text.width, 0.01) << language << ": " << label->text();
-        EXPECT_NEAR(text.intersection(panel->globalBounds()).height, text.height, 0.01) << language << ": " << label->text();
+        EXPECT_NEAR(text.intersection(panel->globalBounds()).width, text.width, 0.01)
+            << language << ": " << label->text();
+        EXPECT_NEAR(text.intersection(panel->globalBounds()).height, text.height, 0.01)
+            << language << ": " << label->text();
         EXPECT_LT(panel->globalBounds().width, 460) << language << ": " << label->text();
     }
     for (const auto& child : holder.children()) {
-        if (const auto* inner = dynamic_cast<Container*>(child.get()); inner && inner->shown()) expectLabelsFit(*inner, language);
+        if (const auto* inner = dynamic_cast<Container*>(child.get()); inner && inner->shown())
+            expectLabelsFit(*inner, language);
     }
 }
 
 TEST_F(Menu, EveryLanguageFitsEveryPopup) {
     for (const auto& language : Translation::LANGUAGES) {
-        const auto check = [&](const char* popup) { expectLabelsFit(dynamic_cast<Container&>(*player.find(popup)), language.code); };
+        player.wait(1);  // for the sounds to die away
+        const auto check = [&](const char* popup) {
+            expectLabelsFit(dynamic_cast<Container&>(*player.find(popup)), language.code);
+        };
         ask(ApplicationStatics::SELECT_LANGUAGE, std::string(language.code));
         ask(ApplicationStatics::MENU_OPEN_POPUP, false);
         check("MenuPopup");
         ask(ApplicationStatics::MENU_OPEN_ACCEPT);
         check("AcceptPopup");
-        for (const NamedText& question : {Translation::MAKE_CONFIRM, Translation::SETTINGS_CONFIRM, Translation::GALLERY_CONFIRM}) {
+        for (const NamedText& question :
+             {Translation::MAKE_CONFIRM, Translation::SETTINGS_CONFIRM, Translation::GALLERY_CONFIRM}) {
             ask(ApplicationStatics::MENU_OPEN_CONFIRM, question.text());
             check("ConfirmPopup");
         }
