@@ -33,6 +33,7 @@ SoapBox::SoapBox(const Atlases& atlases, const ArmatureWrappers& skeletons, Cloc
     for (const Balloon& balloon : BALLOONS) {
         _balloons[balloon.turnToPop] = copyOf(balloon.armature);
         const auto display = addChildAt(_balloons[balloon.turnToPop]->sp(), 0);
+        display->setName(balloon.armature);
         display->setPosition(TETHER);
         display->setDegrees(balloon.degrees);
     }

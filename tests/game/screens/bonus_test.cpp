@@ -1,0 +1,281 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
+
+#include "framework/audio/snd_mgr.h"
+#include "game/screens/bonus/bonus_game_screen.h"
+#include "platform/core/log.h"
+#include "tests/game/saved_car.h"
+#include "tools/play/player.h"
+
+namespace game::bonus {
+namespace {
+
+using App = ApplicationStatics;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int FINGER = 1;
+constexpr Point SKY{150, 250};
+
+TEST(BonusPen, AnnouncesStarsAWholeNumberOfStepsApart) {
+    for (const auto& [step, gap] : {std::pair{3, 75}, {6, 78}, {20, 80}}) {
+        StarPositioner pen(256, 75);
+        std::vector<double> places;
+        pen.addEventListener(StarPositioner::CREATE_STAR, &pen, [&](Point at) { places.push_back(at.x); });
+        pen.updateXMove(0);
+        EXPECT_EQ(pen.y(), 200) << "a step of 0 must not divide";
+        while (places.size() < 3) pen.updateXMove(step);
+        EXPECT_THAT(places, ElementsAre(256 + step, 256 + step + gap, 256 + step + 2 * gap));
+    }
+}
+
+TEST(BonusPen, TakesANewLimitOnlyWhenItTurnsTowardsIt) {
+    StarPositioner pen(0, 75, 100, 200);
+    pen.setUpperLimit(80);
+    pen.setUpperLimit(60);
+    pen.setLowerLimit(300);
+    const auto after = [&](int steps) {
+        while (steps-- > 0) pen.updateXMove(3);
+        return pen.y();
+    };
+    EXPECT_NEAR(after(50), 200, 1e-6);
+    EXPECT_NEAR(after(100), 60, 1e-6);
+    EXPECT_NEAR(after(100), 300, 1e-6);
+}
+
+class Bonus : public testing::Test {
+protected:
+    Bonus() { tests::saveCar(); }
+    // The menu's two sounds are missing on purpose: it is silent on these screens.
+    ~Bonus() override { EXPECT_THAT(logged.errors(), testing::Each(testing::ContainsRegex("(uiClick|popup)$"))); }
+
+    static CustomUserData& saved() { return CustomUserData::inst(); }
+    BonusGameScreen& screen() { return dynamic_cast<BonusGameScreen&>(player.currentScreen()); }
+    const BonusGame& world() { return screen().world(); }
+    bool shown(std::string_view name) { return player.find(name) != nullptr; }
+
+    void enterWithoutPractice() {
+        while (saved().viewedBonusHelp() < 3) saved().bonusHelpViewed();
+        player.goTo(App::SCREEN_BONUS_GAME);
+    }
+    void closeMenu() {
+        player.untilShown("MenuPopup/closeButton");
+        player.tap("MenuPopup/closeButton");
+        player.wait(1);
+    }
+
+    /// One step of a pilot who steers for the next ring.
+    void steer() {
+        const Car& car = world().car();
+        const auto& rings = world().rings();
+        const auto next = std::ranges::find_if(rings, [](auto& ring) { return !ring->exploded() && !ring->passed; });
+        const double target = (next == rings.end() ? 192 : (*next)->y()) + 30;
+        const double speed = car.y() - std::exchange(lastY, car.y());
+        const bool hold = speed > std::max((target - car.y()) * 0.05, -3.0);
+        if (hold == std::exchange(holding, hold)) return player.runtime().step();
+        hold ? player.down(FINGER, SKY) : player.up(FINGER);
+    }
+
+    log::Capture logged;
+    play::Player player;
+    double lastY = 0;
+    bool holding = false;
+};
+
+TEST_F(Bonus, TheIntroAndTheTakeOffKeepTheirTimesAndPlaces) {
+    enterWithoutPractice();
+    const auto stepsUntil = [&](auto condition) {
+        int steps = 0;
+        for (; !condition() && steps < 1000; ++steps) player.runtime().step();
+        return steps;
+    };
+    const Car& car = world().car();
+    const auto playing = [](const char* id) { return SndMgr::inst().isPlaying(id); };
+
+    stepsUntil([&] { return playing("trolley"); });
+    EXPECT_EQ(stepsUntil([&] { return world().onStage(); }), 78);
+    EXPECT_EQ(stepsUntil([&] { return car.x() > -40; }), 37 + 1);
+    EXPECT_NEAR(car.y(), 176, 1);
+    EXPECT_NEAR(car.degrees(), 57.3, 0.1);
+
+    EXPECT_EQ(stepsUntil([&] { return car.x() == 344; }), 64 - 1);
+    EXPECT_NEAR(car.y(), 129, 1);
+    EXPECT_NEAR(car.degrees(), -45.4, 0.1);
+    EXPECT_FALSE(playing("trolley"));
+
+    EXPECT_EQ(stepsUntil([&] { return playing("music"); }), 43);
+    EXPECT_NEAR(car.y(), 49.7, 0.1);
+    EXPECT_NEAR(car.degrees(), -11.0, 0.1);
+
+    player.wait(3);
+    EXPECT_NEAR(car.localToGlobal({}).x, player.stageSize().x * 0.3, 2);
+}
+
+TEST_F(Bonus, APilotFliesThroughRingAfterRingOnEveryTrackAndKeepsThePay) {
+    int purse = 0;
+    for (int track = 0; track < 3; ++track) {
+        App::inst().TRACK_INDEX = track;
+        enterWithoutPractice();
+        player.waitFor([&] { return world().x() < 0; }, "the flight");
+        while (world().ringsHit() < 12 && !shown("results_panel")) steer();
+        ASSERT_EQ(world().ringsHit(), 12) << "track " << track;
+        if (std::exchange(holding, false)) player.up(FINGER);
+
+        player.untilShown("results_panel");
+        EXPECT_GT(world().starsCollected(), 0);
+        purse += (world().starsCollected() + 10 * world().ringsHit()) / 10;
+        player.wait(5);
+        EXPECT_EQ(saved().coinsCollected(), purse) << "paid once";
+    }
+    player.tap("replay_btn");
+    player.until(App::SCREEN_LEVEL);
+    player.restart();
+    EXPECT_EQ(saved().coinsCollected(), purse);
+}
+
+TEST_F(Bonus, ACarLeftAloneLosesABalloonEveryTwoSecondsAndFalls) {
+    enterWithoutPractice();
+    player.waitFor([&] { return world().x() < 0; }, "the flight");
+    std::vector<int> waits;
+    for (const char* name : {"red_balloon", "yellow_balloon", "blue_balloon"}) {
+        const Node& balloon = *player.find(name);
+        const Rect whole = balloon.localBounds();
+        int& steps = waits.emplace_back(0);
+        for (; balloon.localBounds() == whole && steps < 1000; ++steps) player.runtime().step();
+    }
+    const auto twoSeconds = testing::AnyOf(120, 121);
+    EXPECT_THAT(waits, ElementsAre(testing::Lt(200), twoSeconds, twoSeconds));
+
+    player.down(FINGER, SKY);  // too late
+    player.wait(1.4);
+    EXPECT_TRUE(shown("results_panel"));
+    EXPECT_EQ(world().ringsHit(), 0);
+}
+
+TEST_F(Bonus, PracticeHoldsTheFlightUntilItIsDoneAndComesThreeTimes) {
+    player.goTo(App::SCREEN_BONUS_GAME);
+    player.untilShown("help_panel");
+    const double heldAt = world().car().y();
+    EXPECT_EQ(player.find("help_car")->y(), 192);
+
+    player.down(FINGER, SKY);
+    player.wait(31 * STEP_SECONDS);
+    EXPECT_FALSE(shown("bonus_game_go"));
+    player.wait(STEP_SECONDS);
+    EXPECT_TRUE(shown("bonus_game_go"));
+    player.wait(1);
+    EXPECT_EQ(player.find("help_car")->y(), 140);
+    player.up(FINGER);
+
+    player.tap("settings");
+    closeMenu();
+    EXPECT_EQ(player.find("help_car")->y(), 192);
+    EXPECT_EQ(world().car().y(), heldAt) << "closing the menu must not resume the flight";
+
+    player.tap("bonus_game_go");
+    player.wait(0.2);
+    EXPECT_FALSE(shown("help_panel"));
+    EXPECT_GT(world().car().y(), heldAt);
+    player.untilShown("bonus_game_ring");
+
+    for (const bool practice : {true, true, false}) {
+        player.goTo(App::SCREEN_BONUS_GAME);
+        player.waitFor([&] { return world().x() < 0; }, "the flight");
+        ASSERT_EQ(shown("help_panel"), practice);
+        if (practice) player.tap("close_btn");
+        EXPECT_FALSE(shown("help_panel"));
+    }
+}
+
+TEST_F(Bonus, AFingerLiftedUnderTheMenuStopsLifting) {
+    enterWithoutPractice();
+    player.waitFor([&] { return world().x() < 0; }, "the flight");
+    player.down(FINGER, SKY);
+    player.tap("settings");
+    player.up(FINGER);
+    const double pausedAt = world().car().y();
+    closeMenu();
+    EXPECT_GT(world().car().y(), pausedAt + 30);
+}
+
+TEST_F(Bonus, ALayerCoversTheStageWithAtMostThreeTiles) {
+    enterWithoutPractice();
+    Clock clock;
+    const auto layer = make<Layer>(Scenery::current().near, 854, screen().atlases(), clock, 20);
+    for (int step = 0; step < 1000; ++step) {
+        layer->advanceTime(0.02);
+        ASSERT_LE(layer->numChildren(), 3);
+        ASSERT_LE(layer->bounds().left(), 0);
+        ASSERT_GE(layer->bounds().right(), 854 + 90) << "the camera pans by this much on the widest stage";
+    }
+    EXPECT_NEAR(layer->movement(), -4000, 1e-6);
+}
+
+TEST_F(Bonus, TheNineOthersComeByOnceEach) {
+    enterWithoutPractice();
+    const auto opponents = make<Opponents>(512, screen().atlases());
+    const auto setOff = [&] {
+        std::set<std::string> names;
+        for (const auto& child : opponents->children()) {
+            if (const auto& each = dynamic_cast<Opponent&>(*child); each.active()) names.insert(each.characterName());
+        }
+        return names;
+    };
+    opponents->update(99);
+    EXPECT_THAT(setOff(), IsEmpty());
+    opponents->update(1);
+    EXPECT_EQ(setOff().size(), 1);
+    opponents->update(299);
+    EXPECT_EQ(setOff().size(), 1);
+    for (int i = 0; i < 10; ++i) opponents->update(800);
+    EXPECT_EQ(setOff().size(), 9);
+    EXPECT_FALSE(setOff().contains(App::inst().CURRENT_CHARACTER));
+}
+
+TEST_F(Bonus, TheTitleLeadsOnByTheTyreAtOnceAndByItsButtonsLater) {
+    player.goTo(App::SCREEN_BONUS_TITLE);
+    EXPECT_FALSE(shown("next_btn"));
+    player.tap("tyre");
+    player.until(App::SCREEN_BONUS_GAME);
+
+    for (const auto& [button, target] : {std::pair{"next_btn", "bonus_game"}, {"replay_btn", "gallery"}}) {
+        player.goTo(App::SCREEN_BONUS_TITLE);
+        player.tap("settings");
+        player.wait(1);
+        player.tap(player.stageSize() / 2 + Point{-90, -90});  // the tyre lies under the popup
+        closeMenu();
+        player.wait(3);
+        ASSERT_EQ(player.screen(), App::SCREEN_BONUS_TITLE);
+        player.tap(button);
+        player.until(target);
+    }
+}
+
+TEST_F(Bonus, MakeNeverReplacesACar) {
+    const auto pressMake = [&](const char* screenId) {
+        App::inst().MAKING_CAR_INDEX = App::inst().RACING_CAR_INDEX = 0;
+        player.goTo(screenId);
+        player.untilShown("make");
+        player.tap("make");
+    };
+    while (saved().viewedBonusHelp() < 3) saved().bonusHelpViewed();
+    const auto screens = {App::SCREEN_BONUS_TITLE, App::SCREEN_BONUS_GAME};
+
+    for (const char* screenId : screens) {
+        pressMake(screenId);
+        player.until(App::SCREEN_CHARACTER);
+        EXPECT_EQ(App::inst().MAKING_CAR_INDEX, 1) << screenId;
+    }
+    for (int slot = 1; slot < App::NUM_CARS; ++slot) tests::saveCar(slot);
+    for (const char* screenId : screens) {
+        App::inst().GALLERY_DELETE_MODE = false;
+        pressMake(screenId);
+        player.until(App::SCREEN_GALLERY);
+        EXPECT_TRUE(App::inst().GALLERY_DELETE_MODE) << screenId;
+    }
+}
+
+}  // namespace
+}  // namespace game::bonus
