@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <set>
 
 #include "framework/audio/snd_mgr.h"
 #include "game/screens/bonus/bonus_game_screen.h"
 #include "platform/core/log.h"
 #include "tests/game/saved_car.h"
-#include "tools/play/player.h"
+#include "tools/play/pilot.h"
 
 namespace game::bonus {
 namespace {
@@ -66,22 +65,8 @@ protected:
         player.wait(1);
     }
 
-    /// One step of a pilot who steers for the next ring.
-    void steer() {
-        const Car& car = world().car();
-        const auto& rings = world().rings();
-        const auto next = std::ranges::find_if(rings, [](auto& ring) { return !ring->exploded() && !ring->passed; });
-        const double target = (next == rings.end() ? 192 : (*next)->y()) + 30;
-        const double speed = car.y() - std::exchange(lastY, car.y());
-        const bool hold = speed > std::max((target - car.y()) * 0.05, -3.0);
-        if (hold == std::exchange(holding, hold)) return player.runtime().step();
-        hold ? player.down(FINGER, SKY) : player.up(FINGER);
-    }
-
     log::Capture logged;
     play::Player player;
-    double lastY = 0;
-    bool holding = false;
 };
 
 TEST_F(Bonus, TheIntroAndTheTakeOffKeepTheirTimesAndPlaces) {
@@ -119,9 +104,10 @@ TEST_F(Bonus, APilotFliesThroughRingAfterRingOnEveryTrackAndKeepsThePay) {
         App::inst().TRACK_INDEX = track;
         enterWithoutPractice();
         player.waitFor([&] { return world().x() < 0; }, "the flight");
-        while (world().ringsHit() < 12 && !shown("results_panel")) steer();
+        play::Pilot pilot(player);
+        while (world().ringsHit() < 12 && !shown("results_panel")) pilot.steer();
         ASSERT_EQ(world().ringsHit(), 12) << "track " << track;
-        if (std::exchange(holding, false)) player.up(FINGER);
+        pilot.letGo();
 
         player.untilShown("results_panel");
         EXPECT_GT(world().starsCollected(), 0);
