@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "framework/app/assets.h"
 #include "framework/audio/snd_mgr.h"
 #include "game/screens/make/make.h"
@@ -70,8 +69,8 @@ TEST_F(Workshop, TheSavedPictureIsTheCarThatWasBuilt) {
     builder.next();
     builder.stick();
     builder.next();
-    builder.decorate();
-    player.wait(2);
+    builder.decorate(5);
+    player.wait(3);
     const Picture built = player.runtime().screenshot();
     const Point origin = car().position();
     builder.next();
@@ -168,7 +167,8 @@ TEST_F(Workshop, PaintNeedsACanAndStopsWithTheFinger) {
     player.up(0);
     EXPECT_FALSE(SndMgr::inst().isPlaying("spray"));
     const Picture& painted = car().drawing().picture();
-    for (int x = 100; x < painted.width - 100; x += 7) EXPECT_NEAR(painted.at(x, painted.height / 2)[1], 0x1B, 8) << "a gap at " << x;
+    for (int x = 100; x < painted.width - 100; x += 7)
+        EXPECT_NEAR(painted.at(x, painted.height / 2)[1], 0x1B, 8) << "a gap at " << x;
 }
 
 TEST_F(Workshop, TheSixthStickerSendsTheFirstBack) {
@@ -210,7 +210,8 @@ TEST_F(Workshop, ACarWhosePictureCannotBeWrittenLeavesItsSlotEmpty) {
 TEST_F(Workshop, TheUnlockPanelWorksThroughItsQueue) {
     reachStep(1);
     for (const auto& child : std::vector(player.currentScreen().children())) {
-        if (auto* make = dynamic_cast<workshop::Make*>(child.get())) make->showUnlockPanel({{"wheels", 12}, {"stickers", 29}});
+        if (auto* make = dynamic_cast<workshop::Make*>(child.get()))
+            make->showUnlockPanel({{"wheels", 12}, {"stickers", 29}});
     }
     player.wait(0.5);
     EXPECT_TRUE(save().isPartUnlocked("wheels", 12) && !save().isPartUnlocked("stickers", 29));
