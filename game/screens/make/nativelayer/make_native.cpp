@@ -1,5 +1,7 @@
 #include "game/screens/make/nativelayer/make_native.h"
 
+#include <cmath>
+
 #include "framework/app/statics.h"
 #include "game/data/custom_user_data.h"
 #include "platform/clips/symbols.h"
@@ -18,16 +20,31 @@ constexpr double DRIVE_OFF_SPEED = 50;
 constexpr double ROLLING_WEIGHT = 0.3;
 constexpr int FIRST_STEP_ON_WHEELS = 2;
 
+/// Grown to whole logical units, so that the body is as crisp in the picture as it was on the screen.
+Rect onWholeUnits(const Rect& art) {
+    const Rect area = art * ART_SCALE;
+    const Point corner{std::floor(area.x), std::floor(area.y)};
+    return Rect{corner.x, corner.y, std::ceil(area.right()) - corner.x, std::ceil(area.bottom()) - corner.y} *
+           (1 / ART_SCALE);
+}
+
 }  // namespace
 
 MakeNative::MakeNative(double screenWidth, double screenHeight, Clock& clock, bool showHelp)
-    : _screenWidth(screenWidth), _screenHeight(screenHeight), _juggler(clock), _showHelp(showHelp), _racks(add<Racks>(clock)),
-      _arms(addChild(Arms::of(App::inst().CURRENT_CHARACTER))), _help(addChild(makeSymbol<Help>("Help"))), _paint(makeSymbol("Paint")) {
+    : _screenWidth(screenWidth),
+      _screenHeight(screenHeight),
+      _juggler(clock),
+      _showHelp(showHelp),
+      _racks(add<Racks>(clock)),
+      _arms(addChild(Arms::of(App::inst().CURRENT_CHARACTER))),
+      _help(addChild(makeSymbol<Help>("Help"))),
+      _paint(makeSymbol("Paint")) {
     setTouchable(false);
     _createCars();
 
     _racks->setX(screenWidth / 2);
-    _racks->addEventListener(Racks::RACK_SHOWING, this, [this] { _showHelp ? _help->playState(step()) : _highlightLockPoints(); });
+    _racks->addEventListener(Racks::RACK_SHOWING, this,
+                             [this] { _showHelp ? _help->playState(step()) : _highlightLockPoints(); });
     _racks->addEventListener(Racks::RACK_HIDDEN, this, &MakeNative::_onRackHidden);
 
     _arms->scaleBy(ART_SCALE);
@@ -43,7 +60,9 @@ MakeNative::MakeNative(double screenWidth, double screenHeight, Clock& clock, bo
     log::info("coinsCollected: {}", CustomUserData::inst().coinsCollected());
 }
 
-bool MakeNative::canMoveForwards() { return _racks->currentRack() && (_racks->currentRack() != _racks->wheels() || _checkWheels()); }
+bool MakeNative::canMoveForwards() {
+    return _racks->currentRack() && (_racks->currentRack() != _racks->wheels() || _checkWheels());
+}
 
 bool MakeNative::canMoveBackwards() const {
     const Rack* rack = _racks->currentRack();
@@ -75,7 +94,7 @@ Bitmap MakeNative::getDrawingData() {
     _car->body().setY(0);  // it may still be bouncing
     _car->hideWheels();
     _car->hideStickers();
-    const Rect bounds = _car->localBounds();
+    const Rect bounds = onWholeUnits(_car->localBounds());
     _car->showStickers();
 
     std::vector<PlacedWheel> wheels;
@@ -91,7 +110,8 @@ Bitmap MakeNative::getDrawingData() {
 
 void MakeNative::_createCars() {
     try {
-        while (const auto car = Symbols::inst().create<Car>(fmt::format("com.tobbler.screens.make.nativelayer.car.Car{}", _cars.size() + 1))) {
+        while (const auto car = Symbols::inst().create<Car>(
+                   fmt::format("com.tobbler.screens.make.nativelayer.car.Car{}", _cars.size() + 1))) {
             car->configure(_juggler);
             car->addEventListener(Car::DRIVE_COMPLETE, this, [this] { dispatch(COMPLETE); });
             _carDatas.push_back(car->makeRecord());
@@ -113,7 +133,8 @@ void MakeNative::_chooseBody(int index) {
 }
 
 void MakeNative::_createCar(int index) {
-    if (index >= std::ssize(_cars)) return log::error("ERROR : MakeNative : _createCar > no car in library with index {}", index);
+    if (index >= std::ssize(_cars))
+        return log::error("ERROR : MakeNative : _createCar > no car in library with index {}", index);
     _car = addChildAt(_cars[index], childIndex(*_arms));
     _car->setScale(ART_SCALE);
     const Rect body = _car->bodyMask().bounds() * ART_SCALE;
