@@ -4,6 +4,7 @@
 #include "game/data/ads_manager.h"
 #include "game/data/custom_user_data.h"
 #include "game/loading_message.h"
+#include "game/screens/logos/car_pictures.h"
 #include "game/screens/registry.h"
 #include "game/screens/translation/translation.h"
 #include "platform/clips/symbols.h"
@@ -17,6 +18,7 @@ void CustomGame::_init() {
     const auto userData = make<CustomUserData>();
     AppData::inst().userData = userData;
     userData->restore();
+    logos::discardUnreadableCarPictures();
     if (const auto& language = userData->chosenLang(); language && !language->empty()) {
         Translation::inst().LANGUAGE = *language;
         Translation::inst().parseLanguageData();

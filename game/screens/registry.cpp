@@ -2,6 +2,7 @@
 
 #include "game/screens/bonus/bonus_game_screen.h"
 #include "game/screens/character/character_select.h"
+#include "game/screens/front/front_screens.h"
 #include "game/screens/gallery/gallery.h"
 #include "game/screens/level/level_screen.h"
 #include "game/screens/make/make_screen.h"
@@ -13,6 +14,7 @@
 namespace game {
 
 void registerScreens() {
+    registerFrontScreens();
     registerMenu();
     registerMake();
     registerBonus();

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Registers the screens that stand around the game proper.
+void registerFrontScreens();
+
+}  // namespace game

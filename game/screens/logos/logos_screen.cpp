@@ -1,0 +1,97 @@
+#include "game/screens/logos/logos_screen.h"
+
+#include "framework/app/assets.h"
+#include "platform/clips/symbols.h"
+#include "platform/core/log.h"
+#include "platform/display/stage.h"
+
+namespace game {
+
+using App = ApplicationStatics;
+using namespace logos;
+
+void LogosScreen::createTextureAtlases() {
+    if (_carPictureIsMissing()) {
+        log::info("the data for the expeceted car image is too small - reset all data");
+        CustomUserData::inst().clearSharedObject(true);
+    }
+    CustomScreenBase::createTextureAtlases();
+}
+
+bool LogosScreen::_carPictureIsMissing() const {
+    constexpr double STAND_IN_MAX_PIXELS = 72;
+    for (int slot = 0; slot < App::NUM_CARS; ++slot) {
+        const std::string id = fmt::format("car{}", slot + 1);
+        if (!CustomUserData::inst().car(slot) || !Assets::fGetLoaders().contains(id)) continue;
+        const auto regions = screenData->textureAtlases.at(id)->xml->elements("SubTexture");
+        if (regions.size() == 1 && regions[0]->attribute("name") == id && regions[0]->number("width") <= STAND_IN_MAX_PIXELS) return true;
+    }
+    return false;
+}
+
+void LogosScreen::initScreen() {
+    CustomScreenBase::initScreen();
+    _createConsent();
+    _logos = makeSymbol<Logos>("Logos");
+    _logos->addEventListener(Logos::END, this, &LogosScreen::_onEnd);
+    _logos->bg().setWidth(screenW / ART_SCALE);
+    _logos->setPosition(screenW / 2, screenH / 2);
+}
+
+void LogosScreen::_createConsent() {
+    _consent = makeSymbol<ConsentPopup>("ConsentPopup", screenW, screenH);
+    _consent->setPosition(screenW / 2, screenH / 2);
+    _consent->addEventListener(ConsentPopup::CLOSE, this, &LogosScreen::_onConsentGiven);
+    for (const auto& [link, page] : {std::pair{ConsentPopup::OPEN_TOOLS, "web_tools"}, {ConsentPopup::OPEN_ADS, "web_ads"}, {ConsentPopup::OPEN_PRIVACY, App::SCREEN_WEB_PRIVACY}, {ConsentPopup::OPEN_TERMS, App::SCREEN_WEB_TERMS_OF_USE}}) {
+        _consent->addEventListener(link, this, [this, page = page] { _onConsentLink(page); });
+    }
+}
+
+void LogosScreen::runScreen() {
+    CustomScreenBase::runScreen();
+    CustomUserData::inst().accepted() ? _displayLogos() : _menuAction(App::MENU_LANGUAGE);
+}
+
+void LogosScreen::receiveCommand(const Command& command) {
+    CustomScreenBase::receiveCommand(command);
+    if (command.action != App::MENU_CLOSED_POPUP || CustomUserData::inst().accepted() || _consent->disposed()) return;
+    _consent->setText();
+    clipLayer().addChild(_consent);
+}
+
+void LogosScreen::enable(bool on) {
+    _logos->removeEventListener(POINTER_UP, this);
+    if (on) _logos->addEventListener(POINTER_UP, this, &LogosScreen::_onClick);
+}
+
+void LogosScreen::_onConsentGiven() {
+    _consent->dispose();
+    CustomUserData::inst().appAccepted();
+    _displayLogos();
+}
+
+void LogosScreen::_onConsentLink(const std::string& webScreen) {
+    _consent->dispose();
+    navigateWithoutTransition(webScreen);
+}
+
+void LogosScreen::_displayLogos() {
+    clipLayer().addChild(_logos);
+    enable();
+    _logos->start();
+}
+
+void LogosScreen::_onClick() { navigateWithoutTransition(App::SCREEN_TITLE); }
+
+void LogosScreen::_onEnd() {
+    constexpr double LINGER_SECONDS = 2;
+    juggler->delayCall(this, LINGER_SECONDS, &LogosScreen::_onClick);
+}
+
+void LogosScreen::_dispose() {
+    if (_logos) _logos->dispose();
+    if (_consent) _consent->dispose();
+    CustomScreenBase::_dispose();
+}
+
+}  // namespace game
