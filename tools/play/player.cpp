@@ -109,6 +109,10 @@ void Player::untilShown(const std::string& path) {
 
 void Player::goTo(const std::string& screenId) {
     waitFor([this] { return !screen().empty(); }, "the change under way to end");
+    if (auto* menu = dynamic_cast<Clip*>(find("MenuPopup"))) {  // as on a first run, which opens at its language page
+        menu->gotoAndStop(1);
+        screens().getOverlay()->receiveCommand({ApplicationStatics::MENU_CLOSE_POPUP});
+    }
     // What a screen does as it leaves.
     currentScreen().enable(false);
     screens().getOverlay()->receiveCommand({ApplicationStatics::CONFIG_MENU, MenuConfig{}});
