@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "game/data/application_statics.h"
+#include "game/screens/character/icons.h"
+#include "tools/play/player.h"
+
+namespace game {
+namespace {
+
+class CharacterSelectTest : public testing::Test {
+protected:
+    void open(Size display) {
+        player.restart(display);
+        player.goTo("character");
+        player.untilShown("done");
+    }
+
+    Point middle() const { return player.stageSize() * 0.5; }
+
+    void swipe(double distance) {
+        player.drag(middle(), middle() + Point{distance, 0});
+        player.wait(1);
+    }
+
+    /// Whether that character's card stands in the middle and cheers, with Done beneath it.
+    bool offers(std::string_view character) const {
+        const auto* card = dynamic_cast<character::Icon*>(player.find(character));
+        return card && std::abs(card->localToGlobal({}).x - middle().x) <= 0.5 && card->state() == 1 && player.find("done");
+    }
+
+    static std::string chosen() { return ApplicationStatics::inst().CURRENT_CHARACTER; }
+
+    play::Player player;
+};
+
+TEST_F(CharacterSelectTest, SwipesGoRoundAllTenInBothDirections) {
+    for (const Size display : {Size{1024, 768}, Size{1366, 768}}) {
+        open(display);
+        EXPECT_TRUE(offers("hopwell"));
+        for (const char* next : {"flipmoss", "nibbet", "grumbo", "wobrick", "pindra", "twirlmoss", "arvella", "slydon", "fluffin", "hopwell"}) {
+            swipe(-120);
+            EXPECT_TRUE(offers(next)) << next;
+        }
+        swipe(20);
+        EXPECT_TRUE(offers("hopwell")) << "too short a swipe springs back";
+        swipe(120);
+        EXPECT_TRUE(offers("fluffin"));
+        EXPECT_EQ(player.screen(), "character") << "a swipe that begins on a portrait is no tap";
+    }
+}
+
+TEST_F(CharacterSelectTest, DoneOrATapOnThePortraitChooses) {
+    open({1366, 768});
+    player.tap(middle() + Point{170, 0});
+    player.wait(1);
+    EXPECT_EQ(chosen(), "arvella") << "the wallpaper takes no taps";
+    player.tap("done");
+    EXPECT_EQ(chosen(), "hopwell");
+    player.until("make");
+
+    open({1366, 768});
+    swipe(-120);
+    player.tap(middle());
+    EXPECT_EQ(chosen(), "flipmoss");
+    player.until("make");
+}
+
+TEST_F(CharacterSelectTest, ADragThatTheMenuCutsOffStillEndsOnACard) {
+    open({1366, 768});
+    player.down(1, middle());
+    player.move(1, middle() - Point{200, 0});
+    player.tap("settings");
+    player.untilShown("MenuPopup/closeButton");
+    player.up(1);
+    player.tap("MenuPopup/closeButton");
+    player.wait(2);
+    EXPECT_TRUE(offers("flipmoss"));
+}
+
+}  // namespace
+
+}  // namespace game
