@@ -6,7 +6,10 @@ extern "C" {
 /// can be told by its library's name.
 int dlclose(void*) { return 0; }
 
-const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libfontconfig.so\n"; }
+const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libfontconfig.so\n"
+           "leak:raqm_add_font_feature\n";  // the library never frees these 16 bytes, and offers no call that does
+}
 const char* __lsan_default_options() { return "print_suppressions=0"; }
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 }
