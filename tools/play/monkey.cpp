@@ -3,8 +3,8 @@
 #include <ostream>
 #include <random>
 
-#include "platform/core/log.h"
 #include "platform/display/stage.h"
+#include "tools/play/error_watch.h"
 
 namespace play {
 namespace {
@@ -32,11 +32,11 @@ public:
     }
 
     void makeGesture() {
-        const log::Capture logged;
+        const ErrorWatch errors;
         (this->*_chooseGesture())();
         // Most loading screens are sat out, or they would swallow half of the gestures.
         if (_player.screen().empty() && _oneIn(3)) _sitOutChange();
-        if (const auto errors = logged.errors(); !errors.empty()) throw Error("the game logged: {}", errors.front());
+        errors.check();
         if (++_gesturesHere > MOST_GESTURES_ON_A_SCREEN) throw Error("there seems to be no way on");
     }
 

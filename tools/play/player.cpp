@@ -73,9 +73,7 @@ Node* Player::find(std::string_view path) const {
 }
 
 Point Player::centreOf(std::string_view path) const {
-    const Node* node = find(path);
-    if (!node) throw Error("nothing called '{}' is shown on '{}'", path, screen());
-    return node->globalBounds().intersection({0, 0, stageSize().x, stageSize().y}).centre();
+    return get(path).globalBounds().intersection({0, 0, stageSize().x, stageSize().y}).centre();
 }
 
 void Player::tap(Point at) {

@@ -35,6 +35,13 @@ public:
     /// The topmost shown node of that name on either layer, or null. "popup/close" is a "close" somewhere beneath a
     /// "popup".
     Node* find(std::string_view path) const;
+    /// The same for a node that has to be there, and be a `T`.
+    template <class T = Node>
+    T& get(std::string_view path) const {
+        auto* node = dynamic_cast<T*>(find(path));
+        if (!node) throw Error("nothing called '{}' is shown on '{}'", path, screen());
+        return *node;
+    }
     Point centreOf(std::string_view path) const;
 
     // Each of these takes one step.
@@ -44,6 +51,11 @@ public:
 
     void tap(Point at);
     void tap(std::string_view path) { tap(centreOf(path)); }
+    /// Taps it once it is shown and has stopped moving.
+    void press(const std::string& path) {
+        untilShown(path);
+        tap(path);
+    }
     void drag(Point from, Point to, double seconds = 0.3);
 
     void wait(double seconds) { _runtime->wait(seconds); }

@@ -4,26 +4,16 @@
 
 #include "game/screens/race/results/counting_counter.h"
 #include "tests/game/race/race_test.h"
+#include "tools/play/race_driver.h"
 
 namespace tests {
 namespace {
 
-enum class Style { Careful, Passive, Reckless };
+using Style = play::RaceDriver::Style;
 
 class Racing : public RaceTest {
 protected:
-    /// Races by swipes alone until the finish, and answers the place.
-    int drive(Style style) {
-        std::optional<int> place;
-        Object judge;
-        race().addEventListener(Race::TRACK_POSITIONS, &judge, [&](int reached) { place = reached; });
-        while (!place) {
-            const int change = style == Style::Passive ? 0 : _bestChange(style);
-            if (change != 0) swipe(30 * change);
-            player.wait(0.1);
-        }
-        return *place;
-    }
+    int drive(Style style) { return play::RaceDriver(player, style).finish(); }
 
     int wins(Style style, int level, int races) {
         int won = 0;
@@ -35,26 +25,6 @@ protected:
     }
 
     int coinsShown() const { return dynamic_cast<Counter&>(*player.find("counter")).count(); }
-
-private:
-    /// What a lane holds within sight, the nearest counting most.
-    static double _appeal(int lane, double from) {
-        constexpr std::array WORTH{1.0, -3.0, -2.0, -1.0, 4.0, 0.1};  // by `ItemKind`
-        double appeal = 0;
-        for (const auto& item : MoveManager::inst().items()) {
-            const double ahead = item->item->x() - from;
-            if (item->racer || item->used || ahead < 0 || ahead > 400) continue;
-            if (item->item->y() + rulesOf(item->kind).raisedBy == LANES_Y[lane]) appeal += WORTH[static_cast<int>(item->kind)] / (ahead + 50);
-        }
-        return appeal;
-    }
-
-    int _bestChange(Style style) const {
-        const SoapBox& car = racer(0);
-        return std::ranges::max({0, -1, 1}, {}, [&](int change) {
-            return isLane(car.lane + change) ? _appeal(car.lane + change, car.x()) * (style == Style::Careful ? 1 : -1) : -1e9;
-        });
-    }
 };
 
 TEST_F(Racing, SteeringWellWinsAndSteeringIntoThingsLoses) {

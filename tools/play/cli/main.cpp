@@ -3,8 +3,10 @@
 #include <iostream>
 
 #include "platform/core/log.h"
+#include "tools/play/bench.h"
 #include "tools/play/monkey.h"
 #include "tools/play/script.h"
+#include "tools/play/tour.h"
 
 using namespace play;
 
@@ -31,16 +33,23 @@ int main(int argc, char** argv) {
         app.add_option("--seed", *options.seed, "Of the random numbers")->capture_default_str();
 
         std::string path;
+        std::string language = "en";
         int gestures = 0;
         CLI::App* script = app.add_subcommand("script", "Run the commands of FILE, or of standard input for -");
         script->add_option("FILE", path)->required();
+        CLI::App* tour = app.add_subcommand("tour", "Play the whole game, and save its pictures in DIR");
+        tour->add_option("DIR", path)->required();
+        tour->add_option("--language", language, "The code of the language to choose")->capture_default_str();
         CLI::App* monkey = app.add_subcommand("monkey", "Make N random gestures");
         monkey->add_option("N", gestures)->required()->check(CLI::NonNegativeNumber);
+        CLI::App* bench = app.add_subcommand("bench", "Measure speed and memory");
         CLI11_PARSE(app, argc, argv);
 
         options.size = parseSize(size);
         Player player(options);
         if (*script) runScriptFile(player, path);
+        if (*tour) runTour(player, path, language);
+        if (*bench) runBench(player, std::cout);
         if (*monkey) runMonkey(player, gestures, *options.seed, std::cout);
         return 0;
     } catch (const std::exception& error) {

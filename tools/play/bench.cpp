@@ -1,0 +1,226 @@
+#include "tools/play/bench.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ostream>
+
+#include "game/data/custom_user_data.h"
+#include "platform/device/device.h"
+#include "platform/device/memory.h"
+#include "platform/display/image.h"
+#include "platform/display/stage.h"
+#include "platform/render/renderer.h"
+#include "tools/play/builder.h"
+#include "tools/play/pilot.h"
+#include "tools/play/race_driver.h"
+#include "tools/play/tour.h"
+
+namespace play {
+namespace {
+
+constexpr int FRAMES = 10 * FRAME_RATE;
+constexpr int CARS = 3;
+/// Memory is compared after two rounds of these and after twenty.
+constexpr std::array ROUND{"title", "character", "make", "gallery", "level", "race", "results", "bonus_title", "bonus_game", "shop"};
+constexpr int SETTLING_ROUNDS = 2;
+constexpr int ROUNDS = 20;
+
+struct Scene {
+    std::string name;
+    double stepP99;
+    double frameMedian;
+    double frameMax;
+    int drawCalls;
+};
+
+/// Times are in milliseconds.
+struct Figures {
+    double fill = 0;
+    std::vector<Scene> scenes;
+    double loadMax = 0;
+    std::string slowestToLoad;
+    double saveCar = 0;
+    double peakMib = 0;
+    double growthPercent = 0;
+};
+
+double millisecondsFor(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double percentile(std::vector<double> samples, double percent) {
+    std::ranges::sort(samples);
+    return samples[std::lround(static_cast<double>(samples.size() - 1) * percent / 100)];
+}
+
+class Bench {
+public:
+    explicit Bench(Player& player) : _player(player) {}
+
+    Figures run() {
+        passFirstRun(_player);
+        _measureFill();
+        for (int slot = 0; slot < CARS; ++slot) _buildCar(slot);
+        _browseGallery();
+        _race();
+        _fly();
+        _load("title");
+        _measure("title", [this](int) { _player.runtime().step(); });
+        _measureMemory();
+        return _figures;
+    }
+
+private:
+    /// `step` takes one step of the scene, and is told which.
+    Scene _time(const std::string& name, const std::function<void(int)>& step) {
+        std::vector<double> steps;
+        std::vector<double> frames;
+        int drawCalls = 0;
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            steps.push_back(millisecondsFor([&] { step(frame); }));
+            frames.push_back(millisecondsFor([this] { _draw(); }));
+            drawCalls = std::max(drawCalls, Renderer::inst().drawCalls());
+        }
+        return {name, percentile(steps, 99), percentile(frames, 50), percentile(frames, 100), drawCalls};
+    }
+
+    void _measure(const std::string& name, const std::function<void(int)>& step) { _figures.scenes.push_back(_time(name, step)); }
+
+    void _draw() {
+        _player.runtime().draw();
+        Renderer::inst().finish();
+    }
+
+    /// The yardstick: what this machine needs for a frame of one blended picture.
+    void _measureFill() {
+        constexpr uint8_t HALF_COVERED = 0x80;
+        Stage& stage = Stage::inst();
+        Picture veil = Picture::blank(Device::inst().displaySize().width, Device::inst().displaySize().height);
+        std::ranges::fill(veil.rgba, HALF_COVERED);
+        const std::array<Node*, 2> game{&stage, &clipLayer()};
+        for (Node* layer : game) layer->setVisible(false);
+        const auto image = stage.pixelLayer().add<Image>(Texture(std::move(veil)));
+        _figures.fill = _time("fill", [](int) {}).frameMedian;
+        image->dispose();
+        for (Node* layer : game) layer->setVisible(true);
+    }
+
+    /// All the work of a change, and the new screen's first frame.
+    void _load(const std::string& screen) {
+        const double time = millisecondsFor([&] {
+            _player.goTo(screen);
+            _draw();
+        });
+        if (time <= _figures.loadMax) return;
+        _figures.loadMax = time;
+        _figures.slowestToLoad = screen;
+    }
+
+    void _buildCar(int slot) {
+        ApplicationStatics::inst().MAKING_CAR_INDEX = slot;
+        _load("make");
+        Builder builder(_player);
+        builder.chooseBody(1);
+        builder.next();
+        builder.fitWheels();
+        builder.next();
+        builder.paint();
+        if (slot == 0) _scribbleOn(builder.bodyBounds());
+        builder.next();
+        builder.stick();
+        builder.next();
+        builder.decorate();
+        builder.next();
+        while (!_player.screen().empty()) _figures.saveCar = std::max(_figures.saveCar, millisecondsFor([this] { _player.runtime().step(); }));
+        _player.until("gallery");
+    }
+
+    void _scribbleOn(const Rect& body) {
+        _measureDrag("paint", [&](int frame) {
+            return body.centre() + Point{std::sin(frame * 0.15) * body.width / 2, std::sin(frame * 0.04) * body.height / 2};
+        });
+    }
+
+    void _browseGallery() {
+        ApplicationStatics::inst().RACING_CAR_INDEX = 1;
+        _load("gallery");
+        _measureDrag("gallery", [this](int frame) { return Point{_player.stageSize().x / 2 + std::sin(frame * 0.03) * 250, 110}; });
+    }
+
+    void _measureDrag(const std::string& name, const std::function<Point(int)>& path) {
+        _player.down(0, path(0));
+        _measure(name, [&](int frame) { _player.move(0, path(frame)); });
+        _player.up(0);
+    }
+
+    /// The hardest level has the most to draw.
+    void _race() {
+        constexpr double COUNTDOWN_SECONDS = 5;
+        CustomUserData::inst().raceHelpViewed();
+        _load("level");
+        _player.press("level_3");
+        _player.until("race");
+        _player.wait(COUNTDOWN_SECONDS);
+        RaceDriver driver(_player);
+        _measure("race", [&](int) { driver.steer(); });
+    }
+
+    void _fly() {
+        _load("bonus_game");
+        _player.press("close_btn");
+        Pilot pilot(_player);
+        _measure("bonus", [&](int) { pilot.steer(); });
+        pilot.letGo();
+    }
+
+    void _measureMemory() {
+        double settled = 0;
+        for (int round = 1; round <= ROUNDS; ++round) {
+            for (const char* screen : ROUND) {
+                _load(screen);
+                _player.wait(2);
+                _draw();
+            }
+            if (round == SETTLING_ROUNDS) settled = residentMemory();
+        }
+        _figures.growthPercent = (residentMemory() / settled - 1) * 100;
+        _figures.peakMib = peakMemory();
+    }
+
+    Player& _player;
+    Figures _figures;
+};
+
+void printTable(const Figures& figures, std::ostream& output) {
+    output << "scene      step p99 ms   frame ms   in fills   worst frame ms   draw calls\n";
+    for (const Scene& scene : figures.scenes) {
+        output << fmt::format("{:<9}{:>13.3f}{:>11.2f}{:>11.1f}{:>17.2f}{:>13}\n", scene.name, scene.stepP99, scene.frameMedian, scene.frameMedian / figures.fill, scene.frameMax, scene.drawCalls);
+    }
+    output << fmt::format("\none fill       {:>8.2f} ms\n", figures.fill)
+           << fmt::format("longest load   {:>8.0f} ms ({})\n", figures.loadMax, figures.slowestToLoad)
+           << fmt::format("saving a car   {:>8.0f} ms\n", figures.saveCar)
+           << fmt::format("peak memory    {:>8.0f} MiB\n", figures.peakMib)
+           << fmt::format("memory growth  {:>8.1f} % from change {} to change {}\n\n", figures.growthPercent, SETTLING_ROUNDS * ROUND.size(), ROUNDS * ROUND.size());
+}
+
+void printJson(const Figures& figures, std::ostream& output) {
+    std::string scenes;
+    for (const Scene& scene : figures.scenes) {
+        scenes += fmt::format(R"({}"{}":{{"step_p99_ms":{:.3f},"frame_ms":{:.2f},"frame_max_ms":{:.2f},"draw_calls":{}}})", scenes.empty() ? "" : ",", scene.name, scene.stepP99, scene.frameMedian, scene.frameMax, scene.drawCalls);
+    }
+    output << fmt::format(R"({{"fill_ms":{:.2f},"scenes":{{{}}},"load_max_ms":{:.0f},"save_car_ms":{:.0f},)"
+                          R"("peak_mib":{:.0f},"growth_percent":{:.1f}}})", figures.fill, scenes, figures.loadMax, figures.saveCar, figures.peakMib, figures.growthPercent) << '\n';
+}
+
+}  // namespace
+
+void runBench(Player& player, std::ostream& output) {
+    const Figures figures = Bench(player).run();
+    printTable(figures, output);
+    printJson(figures, output);
+}
+
+}  // namespace play
