@@ -65,9 +65,7 @@ public:
             _player.press("replay_btn");
             if (_passAdvert() == "bonus_title") _player.press("replay_btn");
         }
-        _player.press("next_btn");
-        _arrive("results", 5);
-        _player.press("next_btn");
+        _collectWin();
         _passAdvert();
     }
 
@@ -89,8 +87,13 @@ public:
     }
 
     void loseRace() {
-        _race("level_3", RaceDriver::Style::Reckless);
-        _player.goTo("title");
+        if (_race("level_3", RaceDriver::Style::Reckless) == 0) {
+            _collectWin();  // it can happen
+        } else {
+            _player.press("home_btn");
+        }
+        if (_passAdvert() == "bonus_title") _player.press("home");
+        _player.until("title");
     }
 
     void shop() {
@@ -147,6 +150,12 @@ private:
         _player.untilShown(place == 0 ? "next_btn" : "replay_btn");
         _look(place == 0 ? "race-won" : "race-lost", 2);
         return place;
+    }
+
+    void _collectWin() {
+        _player.press("next_btn");
+        _arrive("results", 5);
+        _player.press("next_btn");
     }
 
     /// Sits through the advert if one is due, and answers the screen that follows.
