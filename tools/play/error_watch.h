@@ -4,7 +4,7 @@
 
 namespace play {
 
-/// Watches the log for errors that a sound game has no business logging.
+/// Watches the log for errors and missing sounds.
 class ErrorWatch {
 public:
     /// Throws an `Error` that quotes the first of them.

@@ -31,11 +31,7 @@ public:
     }
 
     void buildCar() {
-        _player.press("title_make");
-        _arrive("character");
-        _player.press("done");
-        _arrive("make", 3);
-
+        _enterWorkshop();
         Builder builder(_player);
         builder.chooseBody(1);
         _look("make-body");
@@ -50,7 +46,6 @@ public:
         builder.next();
         builder.stick();
         _look("make-stickers");
-        _peekAtLockedPart(builder);
         builder.next();
         builder.decorate();
         _look("make-accessories");
@@ -96,8 +91,26 @@ public:
         _player.until("title");
     }
 
-    void shop() {
+    /// With coins in the purse, the racks have something to offer.
+    void giveUpOnACar() {
+        constexpr int FIRST_PRICED_WHEEL = 3;
         _look("title-with-a-car");
+        _enterWorkshop();
+        Builder builder(_player);
+        builder.chooseBody(2);
+        builder.next();
+        builder.awaitRack("WheelRack");
+        _player.tap(builder.reveal(FIRST_PRICED_WHEEL));
+        _player.untilShown("cancel_button");
+        _look("make-offer");
+        _player.press("cancel_button");
+        _player.press("home");
+        _look("make-confirm");
+        _player.press("yes_mc");
+        _player.until("title");
+    }
+
+    void shop() {
         _player.press("shop");
         _arrive("shop");
         _browseTo("buy_button");
@@ -130,6 +143,13 @@ public:
     }
 
 private:
+    void _enterWorkshop() {
+        _player.press("title_make");
+        _arrive("character");
+        _player.press("done");
+        _arrive("make", 3);
+    }
+
     /// From the gallery or the level screen to the end panel. Answers the place.
     int _race(const std::string& level, RaceDriver::Style style) {
         if (_nextScreen() == "gallery") _player.press("slot1/gallery_race");
@@ -165,15 +185,6 @@ private:
             _player.until("bonus_title");
         }
         return _player.screen();
-    }
-
-    void _peekAtLockedPart(Builder& builder) {
-        constexpr int FIRST_PRICED_STICKER = 4;
-        _player.tap(builder.reveal(FIRST_PRICED_STICKER));
-        _player.untilShown("cancel_button");
-        _look("make-offer");
-        _player.press("cancel_button");
-        builder.awaitRack("StickerRack");
     }
 
     void _browseTo(const std::string& button) {
@@ -223,6 +234,7 @@ void runTour(Player& player, const Path& folder, const std::string& language) {
     tour.winRace();
     tour.fly();
     tour.loseRace();
+    tour.giveUpOnACar();
     tour.shop();
     tour.readAndSettle();
 }
