@@ -12,7 +12,8 @@ void CustomScreenBase::runScreen() {
 }
 
 void CustomScreenBase::receiveCommand(const Command& command) {
-    if (const auto* action = command.as<std::string>(); action && command.action == App::MENU_ACTION) _menuAction(*action);
+    if (const auto* action = command.as<std::string>(); action && command.action == App::MENU_ACTION)
+        _menuAction(*action);
     if (command.action == App::MENU_LANGUAGE_CHANGE) _updateLanguage();
     if (command.action == App::MENU_CLOSED_POPUP) _resume();
 }
@@ -37,8 +38,11 @@ void CustomScreenBase::_makeNewCar() {
     navigateWithoutTransition(App::SCREEN_CHARACTER);
 }
 
-void CustomScreenBase::_configMenu(std::vector<std::string> elements, bool showHome, bool showPlayAgain, bool showClear, bool showTerms) {
-    if (!_leaving()) _sendCommand({App::CONFIG_MENU, MenuConfig{std::move(elements), showHome, showPlayAgain, showClear, showTerms}});
+void CustomScreenBase::_configMenu(std::vector<std::string> elements, bool showHome, bool showPlayAgain, bool showClear,
+                                   bool showTerms) {
+    if (!_leaving())
+        _sendCommand(
+            {App::CONFIG_MENU, MenuConfig{std::move(elements), showHome, showPlayAgain, showClear, showTerms}});
 }
 
 void CustomScreenBase::_requestConfirm(const std::string& question) { _pauseFor({App::MENU_OPEN_CONFIRM, question}); }

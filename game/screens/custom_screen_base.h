@@ -23,7 +23,8 @@ protected:
     /// Whether it has asked for another screen.
     bool _leaving() const { return _hasAskedToLeave; }
 
-    void _configMenu(std::vector<std::string> elements = {}, bool showHome = false, bool showPlayAgain = false, bool showClear = true, bool showTerms = true);
+    void _configMenu(std::vector<std::string> elements = {}, bool showHome = false, bool showPlayAgain = false,
+                     bool showClear = true, bool showTerms = true);
     /// The answer comes as `_confirmed` or `_denied`, once the screen has resumed.
     void _requestConfirm(const std::string& question);
     void _openAcceptPopup();

@@ -10,6 +10,8 @@ void registerScreens();
 
 /// For the screens' own `register` functions: `type` is the one in the descriptor.
 template <class Screen>
-void registerScreen(const std::string& type) { ScreenFactory::registerScreen<Screen>("com.tobbler.screens." + type); }
+void registerScreen(const std::string& type) {
+    ScreenFactory::registerScreen<Screen>("com.tobbler.screens." + type);
+}
 
 }  // namespace game

@@ -22,7 +22,8 @@ namespace {
 constexpr int FRAMES = 10 * FRAME_RATE;
 constexpr int CARS = 3;
 /// Memory is compared after two rounds of these and after twenty.
-constexpr std::array ROUND{"title", "character", "make", "gallery", "level", "race", "results", "bonus_title", "bonus_game", "shop"};
+constexpr std::array ROUND{"title", "character", "make",        "gallery",    "level",
+                           "race",  "results",   "bonus_title", "bonus_game", "shop"};
 constexpr int SETTLING_ROUNDS = 2;
 constexpr int ROUNDS = 20;
 
@@ -87,7 +88,9 @@ private:
         return {name, percentile(steps, 99), percentile(frames, 50), percentile(frames, 100), drawCalls};
     }
 
-    void _measure(const std::string& name, const std::function<void(int)>& step) { _figures.scenes.push_back(_time(name, step)); }
+    void _measure(const std::string& name, const std::function<void(int)>& step) {
+        _figures.scenes.push_back(_time(name, step));
+    }
 
     void _draw() {
         _player.runtime().draw();
@@ -134,20 +137,24 @@ private:
         builder.next();
         builder.decorate();
         builder.next();
-        while (!_player.screen().empty()) _figures.saveCar = std::max(_figures.saveCar, millisecondsFor([this] { _player.runtime().step(); }));
+        while (!_player.screen().empty())
+            _figures.saveCar = std::max(_figures.saveCar, millisecondsFor([this] { _player.runtime().step(); }));
         _player.until("gallery");
     }
 
     void _scribbleOn(const Rect& body) {
         _measureDrag("paint", [&](int frame) {
-            return body.centre() + Point{std::sin(frame * 0.15) * body.width / 2, std::sin(frame * 0.04) * body.height / 2};
+            return body.centre() +
+                   Point{std::sin(frame * 0.15) * body.width / 2, std::sin(frame * 0.04) * body.height / 2};
         });
     }
 
     void _browseGallery() {
         ApplicationStatics::inst().RACING_CAR_INDEX = 1;
         _load("gallery");
-        _measureDrag("gallery", [this](int frame) { return Point{_player.stageSize().x / 2 + std::sin(frame * 0.03) * 250, 110}; });
+        _measureDrag("gallery", [this](int frame) {
+            return Point{_player.stageSize().x / 2 + std::sin(frame * 0.03) * 250, 110};
+        });
     }
 
     void _measureDrag(const std::string& name, const std::function<Point(int)>& path) {
@@ -197,22 +204,29 @@ private:
 void printTable(const Figures& figures, std::ostream& output) {
     output << "scene      step p99 ms   frame ms   in fills   worst frame ms   draw calls\n";
     for (const Scene& scene : figures.scenes) {
-        output << fmt::format("{:<9}{:>13.3f}{:>11.2f}{:>11.1f}{:>17.2f}{:>13}\n", scene.name, scene.stepP99, scene.frameMedian, scene.frameMedian / figures.fill, scene.frameMax, scene.drawCalls);
+        output << fmt::format("{:<9}{:>13.3f}{:>11.2f}{:>11.1f}{:>17.2f}{:>13}\n", scene.name, scene.stepP99,
+                              scene.frameMedian, scene.frameMedian / figures.fill, scene.frameMax, scene.drawCalls);
     }
     output << fmt::format("\none fill       {:>8.2f} ms\n", figures.fill)
            << fmt::format("longest load   {:>8.0f} ms ({})\n", figures.loadMax, figures.slowestToLoad)
            << fmt::format("saving a car   {:>8.0f} ms\n", figures.saveCar)
            << fmt::format("peak memory    {:>8.0f} MiB\n", figures.peakMib)
-           << fmt::format("memory growth  {:>8.1f} % from change {} to change {}\n\n", figures.growthPercent, SETTLING_ROUNDS * ROUND.size(), ROUNDS * ROUND.size());
+           << fmt::format("memory growth  {:>8.1f} % from change {} to change {}\n\n", figures.growthPercent,
+                          SETTLING_ROUNDS * ROUND.size(), ROUNDS * ROUND.size());
 }
 
 void printJson(const Figures& figures, std::ostream& output) {
     std::string scenes;
     for (const Scene& scene : figures.scenes) {
-        scenes += fmt::format(R"({}"{}":{{"step_p99_ms":{:.3f},"frame_ms":{:.2f},"frame_max_ms":{:.2f},"draw_calls":{}}})", scenes.empty() ? "" : ",", scene.name, scene.stepP99, scene.frameMedian, scene.frameMax, scene.drawCalls);
+        scenes += fmt::format(
+            R"({}"{}":{{"step_p99_ms":{:.3f},"frame_ms":{:.2f},"frame_max_ms":{:.2f},"draw_calls":{}}})",
+            scenes.empty() ? "" : ",", scene.name, scene.stepP99, scene.frameMedian, scene.frameMax, scene.drawCalls);
     }
     output << fmt::format(R"({{"fill_ms":{:.2f},"scenes":{{{}}},"load_max_ms":{:.0f},"save_car_ms":{:.0f},)"
-                          R"("peak_mib":{:.0f},"growth_percent":{:.1f}}})", figures.fill, scenes, figures.loadMax, figures.saveCar, figures.peakMib, figures.growthPercent) << '\n';
+                          R"("peak_mib":{:.0f},"growth_percent":{:.1f}}})",
+                          figures.fill, scenes, figures.loadMax, figures.saveCar, figures.peakMib,
+                          figures.growthPercent)
+           << '\n';
 }
 
 }  // namespace

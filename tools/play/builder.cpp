@@ -23,7 +23,8 @@ void Builder::chooseBody(int number) {
 
 void Builder::fitWheels(int position) {
     awaitRack("WheelRack");
-    for (int n = 1; const auto place = placeOnCar(fmt::format("wheels{}", n)); ++n) _player.drag(reveal(position), *place);
+    for (int n = 1; const auto place = placeOnCar(fmt::format("wheels{}", n)); ++n)
+        _player.drag(reveal(position), *place);
     _player.wait(FLIGHT_SECONDS);
 }
 
@@ -42,7 +43,8 @@ void Builder::stick(int count) {
     constexpr int FREE_STICKERS = 4;
     awaitRack("StickerRack");
     const Rect body = bodyBounds();
-    for (int i = 0; i < count; ++i) _player.drag(reveal(i % FREE_STICKERS), {body.x + body.width * (i + 1) / (count + 1), body.centre().y});
+    for (int i = 0; i < count; ++i)
+        _player.drag(reveal(i % FREE_STICKERS), {body.x + body.width * (i + 1) / (count + 1), body.centre().y});
     _player.wait(FLIGHT_SECONDS);
 }
 

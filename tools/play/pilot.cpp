@@ -18,7 +18,9 @@ constexpr double FASTEST_CLIMB = -3;
 }  // namespace
 
 Pilot::Pilot(Player& player)
-    : _player(player), _world(dynamic_cast<BonusGameScreen&>(player.currentScreen()).world()), _lastY(_world.car().y()) {}
+    : _player(player),
+      _world(dynamic_cast<BonusGameScreen&>(player.currentScreen()).world()),
+      _lastY(_world.car().y()) {}
 
 void Pilot::steer() {
     const auto& rings = _world.rings();

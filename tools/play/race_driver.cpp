@@ -25,7 +25,8 @@ double appeal(int lane, double from) {
     for (const auto& item : MoveManager::inst().items()) {
         const double ahead = item->item->x() - from;
         if (item->racer || item->used || ahead < 0 || ahead > SIGHT) continue;
-        if (item->item->y() + rulesOf(item->kind).raisedBy == LANES_Y[lane]) sum += WORTH[static_cast<int>(item->kind)] / (ahead + NEAR);
+        if (item->item->y() + rulesOf(item->kind).raisedBy == LANES_Y[lane])
+            sum += WORTH[static_cast<int>(item->kind)] / (ahead + NEAR);
     }
     return sum;
 }
@@ -59,7 +60,8 @@ int RaceDriver::_bestChange() const {
     const SoapBox& car = *_race.soapBoxes().front();
     const double taste = _style == Style::Careful ? 1 : -1;
     return std::ranges::max({0, -1, 1}, {}, [&](int change) {
-        return isLane(car.lane + change) ? appeal(car.lane + change, car.x()) * taste : std::numeric_limits<double>::lowest();
+        return isLane(car.lane + change) ? appeal(car.lane + change, car.x()) * taste
+                                         : std::numeric_limits<double>::lowest();
     });
 }
 

@@ -9,7 +9,10 @@ class Arguments {
 public:
     explicit Arguments(const std::string& line) : _words(line.substr(0, line.find('#'))) {}
 
-    bool numberFollows() { return std::string_view("-.0123456789").find(static_cast<char>((_words >> std::ws).peek())) != std::string_view::npos; }
+    bool numberFollows() {
+        return std::string_view("-.0123456789").find(static_cast<char>((_words >> std::ws).peek())) !=
+               std::string_view::npos;
+    }
     bool atEnd() { return (_words >> std::ws).peek() == EOF; }
 
     template <class T>

@@ -216,7 +216,8 @@ private:
     void _look(const std::string& name, double seconds = 1) {
         _player.wait(seconds);
         _errors.check();
-        if (!_folder.empty() && _seen.insert(name).second) _player.shot(_folder / fmt::format("{:02}-{}.png", _seen.size(), name));
+        if (!_folder.empty() && _seen.insert(name).second)
+            _player.shot(_folder / fmt::format("{:02}-{}.png", _seen.size(), name));
     }
 
     Player& _player;

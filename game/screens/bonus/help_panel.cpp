@@ -43,7 +43,8 @@ HelpPanel::HelpPanel(double screenWidth, double screenHeight, const Atlases& atl
     _createButtons(centre, atlases);
 }
 
-std::shared_ptr<Node> HelpPanel::_addCentred(const AssetCreator::Atlas& atlas, const std::string& picture, Point centre) {
+std::shared_ptr<Node> HelpPanel::_addCentred(const AssetCreator::Atlas& atlas, const std::string& picture,
+                                             Point centre) {
     auto image = addChild(AssetCreator::createImageFromAtlas(atlas, picture));
     image->setPosition(centre - image->bounds().centre());
     return image;

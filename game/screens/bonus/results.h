@@ -24,7 +24,8 @@ public:
     static constexpr EventType<> SPARKLE{"onSparkle"};
 
     /// `purse` already includes `coinsEarned`.
-    Results(const std::string& character, int purse, int coinsEarned, int stars, const Atlases& atlases, Clock& juggler);
+    Results(const std::string& character, int purse, int coinsEarned, int stars, const Atlases& atlases,
+            Clock& juggler);
 
     /// Shows or hides the buttons.
     void enable(bool on = true) { _buttons->setVisible(on); }

@@ -36,7 +36,8 @@ void Ring::explode() {
 void Ring::showHelp() {
     if (_helpText) _helpText->dispose();
     constexpr NamedText CAPTION = Translation::BONUS_GAME_RING;
-    _helpText = add<FormattedText>(_atlases, CAPTION, CAPTION.id, CAPTION_SIZE, WHITE, TEXT_FONT, false, CAPTION_SPACING);
+    _helpText =
+        add<FormattedText>(_atlases, CAPTION, CAPTION.id, CAPTION_SIZE, WHITE, TEXT_FONT, false, CAPTION_SPACING);
     _helpText->setName(CAPTION.id);
     _helpText->config({.width = CAPTION_WIDTH});
     _helpText->setPosition(-_helpText->width() / 2, y() < HIGH_RING ? CAPTION_BELOW : CAPTION_ABOVE);

@@ -17,7 +17,8 @@ constexpr double PULSE_DEPTH = 0.02;
 
 }  // namespace
 
-Icon::Icon(int index, const CardDesign& design, const Atlases& atlases, Clock& clock) : _index(index), _juggler(&clock) {
+Icon::Icon(int index, const CardDesign& design, const Atlases& atlases, Clock& clock)
+    : _index(index), _juggler(&clock) {
     const auto picture = [&](std::string_view atlas, const std::string& region) {
         return AssetCreator::createImageFromAtlas(entryOf(atlases, atlas), region);
     };
@@ -36,7 +37,8 @@ Icon::Icon(int index, const CardDesign& design, const Atlases& atlases, Clock& c
     _outer->addChild(_inner);
     setState(0);
 
-    addChild(AssetCreator::placeCentrallyInContainer(index % 2 == 0 ? picture("gfx", "wallpaper1") : picture("gfx2", "wallpaper2")));
+    addChild(AssetCreator::placeCentrallyInContainer(index % 2 == 0 ? picture("gfx", "wallpaper1")
+                                                                    : picture("gfx2", "wallpaper2")));
     addChild(_outer);
     addChild(AssetCreator::placeCentrallyInContainer(picture("gfx", "flags")))->setY(FLAGS_DROP);
 }

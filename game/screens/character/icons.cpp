@@ -39,7 +39,9 @@ void Icons::enable(bool on) {
     _finger.release();
     for (const auto& icon : _icons) {
         icon->hit().removeEventListener(TOUCH, this);
-        if (on) icon->hit().addEventListener(TOUCH, this, [this, index = icon->index()](const Touch& touch) { _onTouch(touch, index); });
+        if (on)
+            icon->hit().addEventListener(TOUCH, this,
+                                         [this, index = icon->index()](const Touch& touch) { _onTouch(touch, index); });
     }
 }
 

@@ -10,7 +10,9 @@ void EndlessStrip::_arrange(double spacing, int first) {
     _showAround(0);
 }
 
-int EndlessStrip::_middlePlace() const { return static_cast<int>(std::lround(globalToLocal(_screenCentre).x / _spacing)); }
+int EndlessStrip::_middlePlace() const {
+    return static_cast<int>(std::lround(globalToLocal(_screenCentre).x / _spacing));
+}
 
 int EndlessStrip::_cardAt(int place) const {
     const int count = numChildren();

@@ -19,7 +19,8 @@ public:
     void advanceTime(double /*seconds*/) override { _showAround(_middlePlace()); }
 
 protected:
-    EndlessStrip(Size screen, Clock& clock) : _screenCentre{screen.width / 2.0, screen.height / 2.0}, _juggler(&clock) {}
+    EndlessStrip(Size screen, Clock& clock)
+        : _screenCentre{screen.width / 2.0, screen.height / 2.0}, _juggler(&clock) {}
 
     /// Makes cards of the children. The one numbered `first` belongs at the strip's origin.
     void _arrange(double spacing, int first);

@@ -16,7 +16,8 @@ struct LogoPicture {
     std::string_view atlas;
 };
 /// The first serves every language that has none of its own.
-constexpr LogoPicture LOGOS[]{{"en", "gfx3"}, {"fr", "gfx3"}, {"it", "gfx3"}, {"pl", "gfx4"}, {"pt", "gfx4"}, {"es", "gfx4"}, {"ro", "gfx5"}};
+constexpr LogoPicture LOGOS[]{{"en", "gfx3"}, {"fr", "gfx3"}, {"it", "gfx3"}, {"pl", "gfx4"},
+                              {"pt", "gfx4"}, {"es", "gfx4"}, {"ro", "gfx5"}};
 
 constexpr double LOGO_Y = 95;
 // From the foot of the stage.
@@ -54,7 +55,8 @@ void Title::_createBg() {
 void Title::_createLogo() {
     const LogoPicture* picture = std::ranges::find(LOGOS, Translation::inst().LANGUAGE, &LogoPicture::language);
     if (picture == std::end(LOGOS)) picture = LOGOS;
-    _logo = addChild(AssetCreator::createImageFromAtlas(_atlas(picture->atlas), fmt::format("logo_{}", picture->language), true));
+    _logo = addChild(
+        AssetCreator::createImageFromAtlas(_atlas(picture->atlas), fmt::format("logo_{}", picture->language), true));
     _logo->setPosition(screenW / 2, LOGO_Y);
     _logo->setTouchable(false);
 }
@@ -70,8 +72,19 @@ void Title::_createButtons() {
     _raceSpringIn.emplace(*_raceButton, *juggler);
 }
 
-std::shared_ptr<TranslationDisplay> Title::_createButton(const NamedText& text, const std::string& picture, double heightAboveFoot) {
-    const TranslationDisplayConfig config{.text = text, .arabicId = text.id, .atlas = _atlas("gfx"), .textureId = picture, .padding = 40, .xOffset = -10, .firstRegionSize = 125, .secondRegionSize = 50, .fontSize = 40, .color = 0x775E49, .nudgeTextY = 5};
+std::shared_ptr<TranslationDisplay> Title::_createButton(const NamedText& text, const std::string& picture,
+                                                         double heightAboveFoot) {
+    const TranslationDisplayConfig config{.text = text,
+                                          .arabicId = text.id,
+                                          .atlas = _atlas("gfx"),
+                                          .textureId = picture,
+                                          .padding = 40,
+                                          .xOffset = -10,
+                                          .firstRegionSize = 125,
+                                          .secondRegionSize = 50,
+                                          .fontSize = 40,
+                                          .color = 0x775E49,
+                                          .nudgeTextY = 5};
     auto button = add<TranslationDisplay>(textureAtlases, config);
     button->setPosition(screenW / 2, screenH - heightAboveFoot);
     button->setIsButton(true);
@@ -80,17 +93,29 @@ std::shared_ptr<TranslationDisplay> Title::_createButton(const NamedText& text, 
 
 void Title::_createPPLink() {
     const NamedText& text = Translation::SETTINGS_PRIVACY;
-    const TranslationDisplayConfig config{.text = text, .arabicId = text.id, .atlas = _atlas("gfx"), .textureId = "button", .firstRegionSize = 116, .secondRegionSize = 30, .fontSize = 16, .letterSpacing = -1, .leading = 0, .nudgeTextX = 5};
+    const TranslationDisplayConfig config{.text = text,
+                                          .arabicId = text.id,
+                                          .atlas = _atlas("gfx"),
+                                          .textureId = "button",
+                                          .firstRegionSize = 116,
+                                          .secondRegionSize = 30,
+                                          .fontSize = 16,
+                                          .letterSpacing = -1,
+                                          .leading = 0,
+                                          .nudgeTextX = 5};
     _ppButton = add<TranslationDisplay>(textureAtlases, config);
     _ppButton->setIsButton(true);
     _ppButton->addEventListener(TranslationDisplay::CLICK, this, &Title::_onPP);
     _placePPLink();
 }
 
-void Title::_placePPLink() { _ppButton->setPosition(Point{_ppButton->width() / 2, _ppButton->height() / 2} - LINK_OVERHANG); }
+void Title::_placePPLink() {
+    _ppButton->setPosition(Point{_ppButton->width() / 2, _ppButton->height() / 2} - LINK_OVERHANG);
+}
 
 void Title::_createCharacters() {
-    for (const auto& [name, place] : {std::pair{"characters-left", Point{0, screenH}}, {"characters_right", {screenW, screenH / 2}}}) {
+    for (const auto& [name, place] :
+         {std::pair{"characters-left", Point{0, screenH}}, {"characters_right", {screenW, screenH / 2}}}) {
         const auto group = _getSkeletonByName(name);
         _placeSkeleton(*group, place);
         showPlaying(*group);

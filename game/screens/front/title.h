@@ -24,7 +24,8 @@ private:
     void _createBg();
     void _createLogo();
     void _createButtons();
-    std::shared_ptr<TranslationDisplay> _createButton(const NamedText& text, const std::string& picture, double heightAboveFoot);
+    std::shared_ptr<TranslationDisplay> _createButton(const NamedText& text, const std::string& picture,
+                                                      double heightAboveFoot);
     void _createPPLink();
     void _placePPLink();
     void _createCharacters();

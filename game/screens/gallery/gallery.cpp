@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "framework/sprites/asset_creator.h"
-#include "game/screens/registry.h"
 #include "game/screens/gallery/scrolling_background.h"
+#include "game/screens/registry.h"
 #include "platform/display/stage.h"
 
 namespace game {
@@ -129,7 +129,9 @@ void Gallery::_onTouch(const Touch& touch) {
 }
 
 bool Gallery::_isOnPlatformButton(Point point) const {
-    const auto isUnder = [&](const Node* button) { return button->visible() && button->globalBounds().contains(point); };
+    const auto isUnder = [&](const Node* button) {
+        return button->visible() && button->globalBounds().contains(point);
+    };
     return std::ranges::any_of(_platforms->displayedPlatforms(), [&](const auto& platform) {
         return std::ranges::any_of(platform->allButtons(), isUnder);
     });

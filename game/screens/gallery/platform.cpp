@@ -28,8 +28,8 @@ constexpr double BIN_MARGIN = 5;
 
 void centre(Node& node, Point at = {}) { node.setPosition(at - Point{node.width(), node.height()} / 2); }
 
-TranslationDisplayConfig buttonConfig(const NamedText& text, const Atlases& atlases, const char* region,
-                                      double capSize, double padding) {
+TranslationDisplayConfig buttonConfig(const NamedText& text, const Atlases& atlases, const char* region, double capSize,
+                                      double padding) {
     return {.text = text,
             .arabicId = text.id,
             .atlas = atlases.at("gfx"),

@@ -47,15 +47,16 @@ void LevelSelection::_onTrack(int track) {
 }
 
 void LevelSelection::_addLevelButton(int level) {
-    const auto button = add<TranslationDisplay>(_atlases, TranslationDisplayConfig{.text = toUpper(LEVELS[level].text()),
-                                                                                   .arabicId = LEVELS[level].id,
-                                                                                   .atlas = _atlases.at("gfx"),
-                                                                                   .textureId = "button",
-                                                                                   .firstRegionSize = 116,
-                                                                                   .secondRegionSize = 30,
-                                                                                   .fontSize = 40,
-                                                                                   .color = 0x775E49,
-                                                                                   .nudgeTextY = 5});
+    const auto button =
+        add<TranslationDisplay>(_atlases, TranslationDisplayConfig{.text = toUpper(LEVELS[level].text()),
+                                                                   .arabicId = LEVELS[level].id,
+                                                                   .atlas = _atlases.at("gfx"),
+                                                                   .textureId = "button",
+                                                                   .firstRegionSize = 116,
+                                                                   .secondRegionSize = 30,
+                                                                   .fontSize = 40,
+                                                                   .color = 0x775E49,
+                                                                   .nudgeTextY = 5});
     button->setY(level * (button->height() + LEVEL_GAP));
     button->setIsButton(true);
     button->addEventListener(TranslationDisplay::CLICK, this, [this, level] { dispatch(SELECT_LEVEL, level); });

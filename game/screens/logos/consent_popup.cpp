@@ -17,8 +17,9 @@ constexpr double LEADING = -0.45;
 constexpr double ARABIC_LEADING = -0.1;
 
 constexpr std::pair<const char*, NamedText> PARAGRAPHS[]{
-    {"strap_tf", Translation::CONSENT_STRAP}, {"intro_tf", Translation::CONSENT_INTRO}, {"tools_tf", Translation::CONSENT_TOOLS},
-    {"ads_intro_tf", Translation::CONSENT_ADS_INTRO}, {"ads_tf", Translation::CONSENT_ADS}, {"privacy_tf", Translation::CONSENT_PRIVACY},
+    {"strap_tf", Translation::CONSENT_STRAP}, {"intro_tf", Translation::CONSENT_INTRO},
+    {"tools_tf", Translation::CONSENT_TOOLS}, {"ads_intro_tf", Translation::CONSENT_ADS_INTRO},
+    {"ads_tf", Translation::CONSENT_ADS},     {"privacy_tf", Translation::CONSENT_PRIVACY},
     {"terms_tf", Translation::CONSENT_TERMS},
 };
 
@@ -50,7 +51,8 @@ void ConsentPopup::_init() {
     checkbox->addEventListener(CheckboxButton::OFF, button, [button] { button->setVisible(false); });
 
     setText();
-    for (const char* field : {"tools_tf", "privacy_tf", "terms_tf", "ads_tf"}) child(field)->addEventListener(TextField::LINK, this, &ConsentPopup::_onLink);
+    for (const char* field : {"tools_tf", "privacy_tf", "terms_tf", "ads_tf"})
+        child(field)->addEventListener(TextField::LINK, this, &ConsentPopup::_onLink);
 }
 
 void ConsentPopup::_coverScreen() {

@@ -24,7 +24,9 @@ bool LogosScreen::_carPictureIsMissing() const {
         const std::string id = fmt::format("car{}", slot + 1);
         if (!CustomUserData::inst().car(slot) || !Assets::fGetLoaders().contains(id)) continue;
         const auto regions = screenData->textureAtlases.at(id)->xml->elements("SubTexture");
-        if (regions.size() == 1 && regions[0]->attribute("name") == id && regions[0]->number("width") <= STAND_IN_MAX_PIXELS) return true;
+        if (regions.size() == 1 && regions[0]->attribute("name") == id &&
+            regions[0]->number("width") <= STAND_IN_MAX_PIXELS)
+            return true;
     }
     return false;
 }
@@ -42,7 +44,10 @@ void LogosScreen::_createConsent() {
     _consent = makeSymbol<ConsentPopup>("ConsentPopup", screenW, screenH);
     _consent->setPosition(screenW / 2, screenH / 2);
     _consent->addEventListener(ConsentPopup::CLOSE, this, &LogosScreen::_onConsentGiven);
-    for (const auto& [link, page] : {std::pair{ConsentPopup::OPEN_TOOLS, "web_tools"}, {ConsentPopup::OPEN_ADS, "web_ads"}, {ConsentPopup::OPEN_PRIVACY, App::SCREEN_WEB_PRIVACY}, {ConsentPopup::OPEN_TERMS, App::SCREEN_WEB_TERMS_OF_USE}}) {
+    for (const auto& [link, page] : {std::pair{ConsentPopup::OPEN_TOOLS, "web_tools"},
+                                     {ConsentPopup::OPEN_ADS, "web_ads"},
+                                     {ConsentPopup::OPEN_PRIVACY, App::SCREEN_WEB_PRIVACY},
+                                     {ConsentPopup::OPEN_TERMS, App::SCREEN_WEB_TERMS_OF_USE}}) {
         _consent->addEventListener(link, this, [this, page = page] { _onConsentLink(page); });
     }
 }

@@ -7,7 +7,10 @@ namespace game::workshop {
 
 using App = ApplicationStatics;
 
-Ground::Ground(const Atlases& atlases, double screenWidth, Clock& clock) : TileStrip(atlases, "ground1", "ground2", screenWidth, false), _juggler(clock) { _createDemoCars(atlases); }
+Ground::Ground(const Atlases& atlases, double screenWidth, Clock& clock)
+    : TileStrip(atlases, "ground1", "ground2", screenWidth, false), _juggler(clock) {
+    _createDemoCars(atlases);
+}
 
 void Ground::move(std::string_view direction, double distance, double seconds) {
     const bool left = direction == DIRECTION_LEFT;
@@ -17,15 +20,21 @@ void Ground::move(std::string_view direction, double distance, double seconds) {
     };
     _tween.cancel();
     _tween = _juggler.tween(*this, seconds, seconds == MOVEMENT_TIME_SLOW ? Ease::Linear : Ease::InOut)
-                 .x(x() + (left ? -distance : distance)).onUpdate(this, report).onComplete(this, [this] { bubble(App::GROUND_COMPLETE); });
+                 .x(x() + (left ? -distance : distance))
+                 .onUpdate(this, report)
+                 .onComplete(this, [this] { bubble(App::GROUND_COMPLETE); });
 }
 
 void Ground::_createDemoCars(const Atlases& atlases) {
     constexpr double FIRST_X = 700;
     constexpr double SPACING = 500;
     constexpr double ABOVE_EDGE = 20;
-    constexpr std::array<std::pair<const char*, const char*>, 6> CARS{{{"gfx6", App::CHARACTER_NIBBET}, {"gfx6", App::CHARACTER_GRUMBO}, {"gfx7", App::CHARACTER_ARVELLA},
-        {"gfx7", App::CHARACTER_WOBRICK}, {"gfx8", App::CHARACTER_SLYDON}, {"gfx8", App::CHARACTER_PINDRA}}};
+    constexpr std::array<std::pair<const char*, const char*>, 6> CARS{{{"gfx6", App::CHARACTER_NIBBET},
+                                                                       {"gfx6", App::CHARACTER_GRUMBO},
+                                                                       {"gfx7", App::CHARACTER_ARVELLA},
+                                                                       {"gfx7", App::CHARACTER_WOBRICK},
+                                                                       {"gfx8", App::CHARACTER_SLYDON},
+                                                                       {"gfx8", App::CHARACTER_PINDRA}}};
 
     const double kerb = height() - ABOVE_EDGE;
     double left = FIRST_X;
@@ -45,7 +54,8 @@ void Background::startTracking() {
 }
 
 void GroundTracker::startTracking() {
-    if (_ground) _ground->addEventListener(App::GROUND_UPDATE, this, [this](double moved) { childAt(0)->moveBy(moved, 0); });
+    if (_ground)
+        _ground->addEventListener(App::GROUND_UPDATE, this, [this](double moved) { childAt(0)->moveBy(moved, 0); });
 }
 
 }  // namespace game::workshop

@@ -5,7 +5,8 @@
 
 namespace game::workshop {
 
-/// The workshop's ground, with six cars parked along it. While it moves it bubbles `GROUND_UPDATE`, and then `GROUND_COMPLETE`.
+/// The workshop's ground, with six cars parked along it. While it moves it bubbles `GROUND_UPDATE`, and then
+/// `GROUND_COMPLETE`.
 class Ground : public TileStrip {
 public:
     static constexpr double MOVEMENT_TIME_QUICK = 2;

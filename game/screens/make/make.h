@@ -20,7 +20,8 @@ public:
     /// The first car has driven in.
     static constexpr EventType<> SHOW_DONE_SPARKLE{"onShowDoneSparkle"};
 
-    Make(double screenWidth, double screenHeight, Clock& clock, Atlases atlases, const ArmatureWrappers& armatures, bool showHelp);
+    Make(double screenWidth, double screenHeight, Clock& clock, Atlases atlases, const ArmatureWrappers& armatures,
+         bool showHelp);
 
     /// Scrolls past the parked cars to the first step.
     void showStart() { _nextZone(true); }

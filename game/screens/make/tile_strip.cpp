@@ -12,8 +12,11 @@ void putBefore(Node& tile, const Node& neighbour) { tile.setX(neighbour.x() - ti
 
 }  // namespace
 
-TileStrip::TileStrip(const Atlases& atlases, const char* firstPicture, const char* secondPicture, double screenWidth, bool onTop)
-    : _pictures{{{entryOf(atlases, ATLAS_ID_1), firstPicture}, {entryOf(atlases, ATLAS_ID_2), secondPicture}}}, _screenWidth(screenWidth), _onTop(onTop) {
+TileStrip::TileStrip(const Atlases& atlases, const char* firstPicture, const char* secondPicture, double screenWidth,
+                     bool onTop)
+    : _pictures{{{entryOf(atlases, ATLAS_ID_1), firstPicture}, {entryOf(atlases, ATLAS_ID_2), secondPicture}}},
+      _screenWidth(screenWidth),
+      _onTop(onTop) {
     const auto middle = _tiles.emplace_back(_addTile(0));
     middle->setX((screenWidth - middle->width()) / 2 - OVERLAP);
     putBefore(*_tiles.emplace_front(_addTile(1)), *middle);

@@ -18,7 +18,8 @@ public:
 
 protected:
     /// New tiles go on top of the others, or beneath everything.
-    TileStrip(const Atlases& atlases, const char* firstPicture, const char* secondPicture, double screenWidth, bool onTop);
+    TileStrip(const Atlases& atlases, const char* firstPicture, const char* secondPicture, double screenWidth,
+              bool onTop);
     /// Replaces the tile that has left the screen, if one has, by a new one at the other end.
     void _recycle(bool movingLeft);
 

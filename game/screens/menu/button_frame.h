@@ -11,13 +11,15 @@ class ButtonFrame {
 public:
     ButtonFrame() = default;
     /// Takes its measures from the drawing, so it has to be made before any label is set.
-    ButtonFrame(std::shared_ptr<Node> panel, std::initializer_list<std::shared_ptr<ClipTranslationButton>> buttons) : _panel(std::move(panel)), _minWidth(_panel->width()) {
+    ButtonFrame(std::shared_ptr<Node> panel, std::initializer_list<std::shared_ptr<ClipTranslationButton>> buttons)
+        : _panel(std::move(panel)), _minWidth(_panel->width()) {
         for (const auto& button : buttons) _framed.push_back({button, _minWidth - button->width()});
     }
 
     /// The widest button decides; of equally wide ones, the last.
     void fit() const {
-        const Framed& widest = *std::ranges::max_element(_framed.rbegin(), _framed.rend(), {}, [](const Framed& each) { return each.button->width(); });
+        const Framed& widest = *std::ranges::max_element(_framed.rbegin(), _framed.rend(), {},
+                                                         [](const Framed& each) { return each.button->width(); });
         _panel->setWidth(std::max(widest.button->width() + widest.margin, _minWidth));
     }
 

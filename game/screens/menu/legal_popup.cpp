@@ -30,6 +30,8 @@ void LegalPopup::_translateLegalButtons() {
     setPrivacyText(toUpper(Translation::SETTINGS_PRIVACY.text()));
 }
 
-void LegalPopup::_announceClicks(std::string_view button, EventType<> event) { child(button)->addEventListener(SpriteButton::CLICK, this, [this, event] { bubble(event); }); }
+void LegalPopup::_announceClicks(std::string_view button, EventType<> event) {
+    child(button)->addEventListener(SpriteButton::CLICK, this, [this, event] { bubble(event); });
+}
 
 }  // namespace game::menu

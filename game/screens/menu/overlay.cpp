@@ -39,7 +39,8 @@ void Overlay::initScreen() {
     _pauseButton = _createButton("PauseButton", "pause", App::MENU_PAUSE);
     _homeButton->setPosition(_homeButton->width() / 2, _homeButton->height() / 2);
     _resumeButton->setPosition(screenW / 2, screenH / 2);
-    for (const auto& button : {_settingsButton, _pauseButton}) button->setPosition(screenW - button->width() / 2, button->height() / 2);
+    for (const auto& button : {_settingsButton, _pauseButton})
+        button->setPosition(screenW - button->width() / 2, button->height() / 2);
     _hideAllButtons();
 
     _tint = make<Quad>(screenW, screenH, BLACK);
@@ -92,7 +93,9 @@ void Overlay::_createMenuPopup() {
 void Overlay::_createAcceptPopup() {
     _acceptPopup = makeSymbol<AcceptPopup>("AcceptPopup");
     _acceptPopup->setPosition(screenW / 2, screenH / 2);
-    for (const auto& answer : {std::pair{AcceptPopup::ACCEPT, App::MENU_ACCEPT}, {AcceptPopup::TERMS, App::MENU_TERMS}, {AcceptPopup::PRIVACY, App::MENU_PRIVACY}}) {
+    for (const auto& answer : {std::pair{AcceptPopup::ACCEPT, App::MENU_ACCEPT},
+                               {AcceptPopup::TERMS, App::MENU_TERMS},
+                               {AcceptPopup::PRIVACY, App::MENU_PRIVACY}}) {
         _acceptPopup->addEventListener(answer.first, this, [this, action = answer.second] {
             _finishWith(action);
             _click();
@@ -195,8 +198,10 @@ void registerMenu() {
     symbols.registerClass<ConfirmClipTranslationDisplay>("ConfirmTextPanel");
     symbols.registerClass<LanguageSelector>("LanguageSelector");
     symbols.registerClass<LanguageSet>("LanguageSet1");
-    for (const char* name : {"AcceptButton", "PopupClearButton", "PopupLanguageButton"}) symbols.registerClass<ClipTranslationButton>(name, -5.0);
-    for (const char* name : {"PopupTermsButton", "PopupPrivacyButton"}) symbols.registerClass<ClipTranslationButton>(name, -2.0);
+    for (const char* name : {"AcceptButton", "PopupClearButton", "PopupLanguageButton"})
+        symbols.registerClass<ClipTranslationButton>(name, -5.0);
+    for (const char* name : {"PopupTermsButton", "PopupPrivacyButton"})
+        symbols.registerClass<ClipTranslationButton>(name, -2.0);
 }
 
 }  // namespace game

@@ -26,12 +26,15 @@ HelpPanel::HelpPanel(const RaceAssets& assets) : _anim(&assets.skeleton("help"))
     demonstration->setPosition(centre + DEMONSTRATION);
     demonstration->setVisible(true);
 
-    addChild(assets.button("close_btn", centre + CLOSE_BUTTON))->addEventListener(Button::TRIGGERED, this, [this] { dispatch(CLOSE); });
+    addChild(assets.button("close_btn", centre + CLOSE_BUTTON))->addEventListener(Button::TRIGGERED, this, [this] {
+        dispatch(CLOSE);
+    });
 }
 
 void HelpPanel::_createText(const RaceAssets& assets) {
     constexpr const NamedText& TEXT = Translation::RACE_INSTRUCTIONS;
-    const TranslationDisplayConfig config{.text = TEXT, .arabicId = std::string(TEXT.id), .width = TEXT_WIDTH, .nudgeTextY = ARABIC_NUDGE_Y};
+    const TranslationDisplayConfig config{
+        .text = TEXT, .arabicId = std::string(TEXT.id), .width = TEXT_WIDTH, .nudgeTextY = ARABIC_NUDGE_Y};
     add<TranslationDisplay>(assets.atlases, config)->setPosition(assets.screenWidth / 2, TEXT_Y);
 }
 

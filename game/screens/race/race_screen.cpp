@@ -148,9 +148,11 @@ void RaceScreen::_scoreGame(int place) {
 }
 
 void RaceScreen::_createResults() {
-    _results = add<Results>(_characters.front(), _position, CustomUserData::inst().coinsCollected(), _counter->count(), _assets());
+    _results = add<Results>(_characters.front(), _position, CustomUserData::inst().coinsCollected(), _counter->count(),
+                            _assets());
     _results->setPosition((screenW - _results->width()) / 2, (screenH - _results->height()) / 2);
-    _results->addEventListener(Results::NEXT, this, [this] { navigateWithoutTransition(ApplicationStatics::SCREEN_RESULTS); });
+    _results->addEventListener(Results::NEXT, this,
+                               [this] { navigateWithoutTransition(ApplicationStatics::SCREEN_RESULTS); });
     _results->addEventListener(Results::HOME, this, [this] { _leaveByAdvertOr(ApplicationStatics::SCREEN_TITLE); });
     _results->addEventListener(Results::REPLAY, this, [this] { _leaveByAdvertOr(ApplicationStatics::SCREEN_LEVEL); });
     _results->addEventListener(Results::SPARKLE, this, &RaceScreen::_highlightScore);

@@ -48,7 +48,9 @@ private:
     std::optional<SpringIn> _nextSpringIn;
     bool _nextOffered = false;
     std::shared_ptr<ArmatureWrapper> _sparkle, _sparkleHome, _sparkleReplay;
-    SkeletonAudio _skeletonAudio{[this](const std::string&) { if (!_leaving()) playSndById("tick"); }};
+    SkeletonAudio _skeletonAudio{[this](const std::string&) {
+        if (!_leaving()) playSndById("tick");
+    }};
 };
 
 void registerResults();

@@ -6,7 +6,8 @@
 namespace game::shop {
 
 void CounterBase::_init() {
-    for (size_t place = 0; place < _digits.size(); ++place) _digits[place] = child<Numbers>("num" + std::to_string(place));
+    for (size_t place = 0; place < _digits.size(); ++place)
+        _digits[place] = child<Numbers>("num" + std::to_string(place));
 }
 
 void CounterBase::setCount(int count) {

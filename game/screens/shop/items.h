@@ -9,7 +9,8 @@ namespace game::shop {
 /// A part that is for sale, centred on its origin.
 class Item : public Container {
 public:
-    Item(int index, int partIndex, std::string type, int coins) : index(index), partIndex(partIndex), type(std::move(type)), coins(coins) {}
+    Item(int index, int partIndex, std::string type, int coins)
+        : index(index), partIndex(partIndex), type(std::move(type)), coins(coins) {}
 
     /// Makes the part's picture. False when there is no symbol for it.
     bool build();

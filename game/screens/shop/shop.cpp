@@ -27,10 +27,12 @@ constexpr double SECONDS_TO_ADMIRE = 2;
 void Shop::_init() {
     scaleBy(ART_SCALE);
     _bindChildren();
-    for (const char* name : {"panelShop_mc", "panelBgShop_mc", "wheels_button", "stickers_button", "accessories_button", "prev_button", "next_button", "buy_button"}) {
+    for (const char* name : {"panelShop_mc", "panelBgShop_mc", "wheels_button", "stickers_button", "accessories_button",
+                             "prev_button", "next_button", "buy_button"}) {
         child(name)->setVisible(_mode == MODE_SHOP);
     }
-    for (const char* name : {"panelMake_mc", "panelBgMake_mc", "get_button", "cancel_button"}) child(name)->setVisible(_mode == MODE_MAKE);
+    for (const char* name : {"panelMake_mc", "panelBgMake_mc", "get_button", "cancel_button"})
+        child(name)->setVisible(_mode == MODE_MAKE);
     _tick->setVisible(false);
     _buyDisabled->setVisible(false);
     _getDisabled->setVisible(false);
@@ -63,7 +65,10 @@ void Shop::displayItems(const std::string& kind) {
 }
 
 void Shop::_listen() {
-    for (const auto& [button, event] : {std::pair<Node*, EventType<>>{_prev.get(), PREV}, {_next.get(), NEXT}, {_buy.get(), BUY}, {_buyDisabled.get(), CANT_BUY}}) {
+    for (const auto& [button, event] : {std::pair<Node*, EventType<>>{_prev.get(), PREV},
+                                        {_next.get(), NEXT},
+                                        {_buy.get(), BUY},
+                                        {_buyDisabled.get(), CANT_BUY}}) {
         button->addEventListener(SpriteButton::CLICK, this, [this, report = event] { dispatch(report); });
     }
     _get->addEventListener(SpriteButton::CLICK, this, &Shop::_onGet);

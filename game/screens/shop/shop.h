@@ -9,8 +9,8 @@
 
 namespace game::shop {
 
-/// The panel on which parts are offered: `makeSymbol<Shop>("Shop", ...)`. It shows and reports; its host moves the strip
-/// and does the buying.
+/// The panel on which parts are offered: `makeSymbol<Shop>("Shop", ...)`. It shows and reports; its host moves the
+/// strip and does the buying.
 class Shop : public Clip {
 public:
     /// The shop screen lets the child browse all kinds; the workshop offers one part.

@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// A button with the children `panel_mc`, `text_tf` and perhaps `arabic_mc`, whose panel grows and shrinks with its label.
+/// A button with the children `panel_mc`, `text_tf` and perhaps `arabic_mc`, whose panel grows and shrinks with its
+/// label.
 class ClipTranslationButton : public SpriteButton {
 public:
     explicit ClipTranslationButton(double letterSpacing) : _letterSpacing(letterSpacing) {}

@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// A clip with the children `panel_mc`, `text_tf` and perhaps `arabic_mc`, whose text stays centred on its origin's height.
+/// A clip with the children `panel_mc`, `text_tf` and perhaps `arabic_mc`, whose text stays centred on its origin's
+/// height.
 class ClipTranslationDisplay : public Clip {
 public:
     const std::string& text() const { return _text->text(); }

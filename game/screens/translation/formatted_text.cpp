@@ -5,7 +5,8 @@
 
 namespace game {
 
-RealFormattedText::RealFormattedText(std::string text, const TextFormat& format) : TextField(10, 10, std::move(text), format) {}
+RealFormattedText::RealFormattedText(std::string text, const TextFormat& format)
+    : TextField(10, 10, std::move(text), format) {}
 
 void RealFormattedText::config(const TranslationDisplayConfig& settings) {
     constexpr double DEFAULT_WIDTH = 100;
@@ -13,9 +14,12 @@ void RealFormattedText::config(const TranslationDisplayConfig& settings) {
     setAutoSize(settings.sliced() ? AutoSize::Both : AutoSize::Vertical);
 }
 
-FormattedText::FormattedText(const Atlases& atlases, const std::string& text, const std::string& arabicId, double fontSize, Color color, const std::string& fontName, bool bold, double letterSpacing, double leading) {
+FormattedText::FormattedText(const Atlases& atlases, const std::string& text, const std::string& arabicId,
+                             double fontSize, Color color, const std::string& fontName, bool bold, double letterSpacing,
+                             double leading) {
     if (!Translation::isArabic()) {
-        _field = add<RealFormattedText>(text, TextFormat{fontName, fontSize, color, bold, letterSpacing, leading, HAlign::Center});
+        _field = add<RealFormattedText>(
+            text, TextFormat{fontName, fontSize, color, bold, letterSpacing, leading, HAlign::Center});
     } else if (!arabicId.empty()) {
         _arabic = AssetCreator::createImageFromAtlas(entryOf(atlases, "gfx_arabic"), arabicId);
     }

@@ -16,8 +16,9 @@ public:
 /// A text or, when it is made while the language is Arabic, the picture of that text. Nothing shows before `config`.
 class FormattedText : public Container {
 public:
-    FormattedText(const Atlases& atlases, const std::string& text, const std::string& arabicId, double fontSize = 24, Color color = WHITE,
-                  const std::string& fontName = TEXT_FONT, bool bold = false, double letterSpacing = -2.5, double leading = -10);
+    FormattedText(const Atlases& atlases, const std::string& text, const std::string& arabicId, double fontSize = 24,
+                  Color color = WHITE, const std::string& fontName = TEXT_FONT, bool bold = false,
+                  double letterSpacing = -2.5, double leading = -10);
 
     /// Empty in Arabic, where writing it does nothing.
     std::string text() const { return _field ? _field->text() : ""; }

@@ -14,10 +14,13 @@ constexpr double PRESSED_SCALE = 0.95;
 
 }  // namespace
 
-TranslationDisplay::TranslationDisplay(Atlases atlases, TranslationDisplayConfig config) : _atlases(std::move(atlases)), _config(std::move(config)) {
+TranslationDisplay::TranslationDisplay(Atlases atlases, TranslationDisplayConfig config)
+    : _atlases(std::move(atlases)), _config(std::move(config)) {
     setName(_config.arabicId);
     if (_config.sliced()) {
-        _background = AssetCreator::create3SliceImageFromAtlas(_config.atlas, _config.textureId, _config.firstRegionSize, _config.secondRegionSize, true, false, FIRST_SLICED_WIDTH);
+        _background =
+            AssetCreator::create3SliceImageFromAtlas(_config.atlas, _config.textureId, _config.firstRegionSize,
+                                                     _config.secondRegionSize, true, false, FIRST_SLICED_WIDTH);
     } else if (!_config.textureId.empty()) {
         _background = AssetCreator::createImageFromAtlas(_config.atlas, _config.textureId);
     }
@@ -28,7 +31,8 @@ TranslationDisplay::TranslationDisplay(Atlases atlases, TranslationDisplayConfig
 void TranslationDisplay::updateText(const std::string& text) {
     _config.text = _config.sliced() ? " " + text + " " : text + "\n ";
     if (_text) _text->dispose();
-    _text = add<FormattedText>(_atlases, _config.text, _config.arabicId, _config.fontSize, _config.color, _config.fontName, false, _config.letterSpacing, _config.leading);
+    _text = add<FormattedText>(_atlases, _config.text, _config.arabicId, _config.fontSize, _config.color,
+                               _config.fontName, false, _config.letterSpacing, _config.leading);
     _text->config(_config);
     _text->setTouchable(false);
 
@@ -36,7 +40,8 @@ void TranslationDisplay::updateText(const std::string& text) {
         if (_config.sliced()) _background->setWidth(_text->width() + 2 * _config.padding);
         _background->setPosition(-_background->width() / 2, -_background->height() / 2);
     }
-    _text->setPosition(_config.xOffset - _text->width() / 2, (_config.sliced() ? 0 : EMPTY_LINE_DROP) - TEXT_LIFT - _text->height() / 2);
+    _text->setPosition(_config.xOffset - _text->width() / 2,
+                       (_config.sliced() ? 0 : EMPTY_LINE_DROP) - TEXT_LIFT - _text->height() / 2);
     if (Translation::isArabic()) _text->moveBy(_config.nudgeTextX, _config.nudgeTextY);
 }
 
@@ -55,7 +60,8 @@ void TranslationDisplay::_dispose() {
 void TranslationDisplay::_onTouch(const Touch& touch) {
     if (!_finger.follows(touch)) return;
     const bool clicked = _down && touch.phase == TouchPhase::Ended && shown();
-    const bool left = touch.phase == TouchPhase::Moved && _background && !_background->bounds().contains(touch.positionIn(*this));
+    const bool left =
+        touch.phase == TouchPhase::Moved && _background && !_background->bounds().contains(touch.positionIn(*this));
     if (touch.phase == TouchPhase::Began) _setDown(true);
     if (left || touch.over()) _setDown(false);
     if (clicked) dispatch(CLICK);
@@ -65,8 +71,14 @@ void TranslationDisplay::_setDown(bool down) {
     if (std::exchange(_down, down) != down) setScale(down ? PRESSED_SCALE : 1);
 }
 
-std::shared_ptr<TranslationDisplay> makeInstructionPanel(const Atlases& atlases, std::string_view atlasId, const NamedText& text) {
-    auto panel = make<TranslationDisplay>(atlases, TranslationDisplayConfig{.text = text, .arabicId = text.id, .atlas = entryOf(atlases, atlasId), .textureId = "panel", .width = 350, .nudgeTextY = -10});
+std::shared_ptr<TranslationDisplay> makeInstructionPanel(const Atlases& atlases, std::string_view atlasId,
+                                                         const NamedText& text) {
+    auto panel = make<TranslationDisplay>(atlases, TranslationDisplayConfig{.text = text,
+                                                                            .arabicId = text.id,
+                                                                            .atlas = entryOf(atlases, atlasId),
+                                                                            .textureId = "panel",
+                                                                            .width = 350,
+                                                                            .nudgeTextY = -10});
     panel->setPosition(AppData::inst().stageW / 2.0, 32);
     return panel;
 }

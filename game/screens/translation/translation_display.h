@@ -36,6 +36,7 @@ private:
 };
 
 /// The panel that hangs from the top of a screen, in its place. Its picture is "panel" of the atlas `atlasId`.
-std::shared_ptr<TranslationDisplay> makeInstructionPanel(const Atlases& atlases, std::string_view atlasId, const NamedText& text);
+std::shared_ptr<TranslationDisplay> makeInstructionPanel(const Atlases& atlases, std::string_view atlasId,
+                                                         const NamedText& text);
 
 }  // namespace game

@@ -14,7 +14,8 @@ protected:
 
     Movement() {
         enter(HARD);
-        manager().addEventListener(ApplicationStatics::PLAY_SOUND, &_ears, [this](const std::string& id) { sounds.push_back(id); });
+        manager().addEventListener(ApplicationStatics::PLAY_SOUND, &_ears,
+                                   [this](const std::string& id) { sounds.push_back(id); });
         lineUp({0, 1, 2, 3});
     }
 
@@ -83,8 +84,9 @@ TEST_F(Movement, EachThingOnTheRoadActsOnceOnARacer) {
         ItemKind kind;
         double speedAfter;
         const char* sound;
-    } cases[]{{ItemKind::Hay, 0, "impact_hay"}, {ItemKind::Hole, 0.3, "impact_pothole"}, {ItemKind::Oil, 0.6, "impact_oil"},
-              {ItemKind::Coin, 1, "coin"},      {ItemKind::Boost, 1, "boost"},           {ItemKind::Jump, 1, "jump"}};
+    } cases[]{{ItemKind::Hay, 0, "impact_hay"},   {ItemKind::Hole, 0.3, "impact_pothole"},
+              {ItemKind::Oil, 0.6, "impact_oil"}, {ItemKind::Coin, 1, "coin"},
+              {ItemKind::Boost, 1, "boost"},      {ItemKind::Jump, 1, "jump"}};
     for (const auto& [kind, speedAfter, sound] : cases) {
         SCOPED_TRACE(sound);
         lineUp({0, 1, 2, 3});

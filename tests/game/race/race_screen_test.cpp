@@ -108,12 +108,16 @@ TEST_F(Racing, TheRoadBeginsWithRampsHasNoHayWhenEasyAndEndsClear) {
     EXPECT_THAT(seen, testing::IsSubsetOf({ItemKind::Jump, ItemKind::Coin}));
 
     double farthest = 0;
-    player.waitFor([&] {
-        look();
-        for (const auto& item : MoveManager::inst().items()) farthest = std::max(farthest, item->racer ? 0 : item->item->x());
-        return racer(0).distanceTravelled() >= race().finishLinePosition();
-    }, "the finish");
-    EXPECT_THAT(seen, testing::ElementsAre(ItemKind::Jump, ItemKind::Hole, ItemKind::Oil, ItemKind::Boost, ItemKind::Coin));
+    player.waitFor(
+        [&] {
+            look();
+            for (const auto& item : MoveManager::inst().items())
+                farthest = std::max(farthest, item->racer ? 0 : item->item->x());
+            return racer(0).distanceTravelled() >= race().finishLinePosition();
+        },
+        "the finish");
+    EXPECT_THAT(seen,
+                testing::ElementsAre(ItemKind::Jump, ItemKind::Hole, ItemKind::Oil, ItemKind::Boost, ItemKind::Coin));
     const Node& line = *player.find("line");
     EXPECT_LT(farthest, line.parent()->x() + line.x());
     EXPECT_LT(line.parent()->x() + line.x(), racer(0).x());
@@ -152,7 +156,8 @@ TEST_F(Racing, LeavingTheApplicationPausesARunningRaceUntilItIsResumed) {
 TEST_F(Racing, LeavingTheApplicationBetweenTwoRacesLeavesNoPauseBehind) {
     startRacing(EASY);
     for (const double intoTheChange : {0.0, 1.0}) {  // the old race is leaving; the new one is not yet running
-        player.currentScreen().receiveCommand({ApplicationStatics::MENU_ACTION, std::string(ApplicationStatics::MENU_PLAY_AGAIN)});
+        player.currentScreen().receiveCommand(
+            {ApplicationStatics::MENU_ACTION, std::string(ApplicationStatics::MENU_PLAY_AGAIN)});
         player.wait(intoTheChange);
         player.runtime().setActive(false);
         player.runtime().setActive(true);

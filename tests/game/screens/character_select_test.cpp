@@ -25,7 +25,8 @@ protected:
     /// Whether that character's card stands in the middle and cheers, with Done beneath it.
     bool offers(std::string_view character) const {
         const auto* card = dynamic_cast<character::Icon*>(player.find(character));
-        return card && std::abs(card->localToGlobal({}).x - middle().x) <= 0.5 && card->state() == 1 && player.find("done");
+        return card && std::abs(card->localToGlobal({}).x - middle().x) <= 0.5 && card->state() == 1 &&
+               player.find("done");
     }
 
     static std::string chosen() { return ApplicationStatics::inst().CURRENT_CHARACTER; }
@@ -37,7 +38,8 @@ TEST_F(CharacterSelectTest, SwipesGoRoundAllTenInBothDirections) {
     for (const Size display : {Size{1024, 768}, Size{1366, 768}}) {
         open(display);
         EXPECT_TRUE(offers("hopwell"));
-        for (const char* next : {"flipmoss", "nibbet", "grumbo", "wobrick", "pindra", "twirlmoss", "arvella", "slydon", "fluffin", "hopwell"}) {
+        for (const char* next : {"flipmoss", "nibbet", "grumbo", "wobrick", "pindra", "twirlmoss", "arvella", "slydon",
+                                 "fluffin", "hopwell"}) {
             swipe(-120);
             EXPECT_TRUE(offers(next)) << next;
         }

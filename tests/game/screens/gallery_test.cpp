@@ -18,7 +18,8 @@ class GalleryPlayer : public play::Player {
 public:
     explicit GalleryPlayer(std::vector<int> filledSlots, Size display = DISPLAYS[1], bool deleteMode = false)
         : Player({.size = display, .seed = 1}) {
-        const CarData car{.character = "hopwell", .wheelDatas = {{.stageOffSet = {40, 101}}, {.stageOffSet = {260, 101}}}};
+        const CarData car{.character = "hopwell",
+                          .wheelDatas = {{.stageOffSet = {40, 101}}, {.stageOffSet = {260, 101}}}};
         for (const int slot : filledSlots) CustomUserData::inst().setCarData(slot, car);
         ApplicationStatics::inst().GALLERY_DELETE_MODE = deleteMode;
         goTo("gallery");
@@ -77,7 +78,8 @@ TEST(Gallery, TheRowHasABeginningUntilItHasMovedAndThenWrapsBothWays) {
         }
         for (int step = 11; step >= -2; --step) {
             player.swipe(150);
-            ASSERT_TRUE(player.restsOn((step + 10) % 10) && player.stripsCoverTheScreen()) << display.width << " " << step;
+            ASSERT_TRUE(player.restsOn((step + 10) % 10) && player.stripsCoverTheScreen())
+                << display.width << " " << step;
         }
     }
 }

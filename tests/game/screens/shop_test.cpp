@@ -16,7 +16,9 @@ constexpr int FIRST_WHEEL = 12, LAST_WHEEL = 22, FIRST_STICKER = 29, FIRST_ACCES
 class ShopTest : public testing::Test {
 protected:
     static CustomUserData& saved() { return CustomUserData::inst(); }
-    static int priceOf(std::string_view kind, int row) { return ApplicationStatics::catalogue(kind)[row].coinsUnlocked; }
+    static int priceOf(std::string_view kind, int row) {
+        return ApplicationStatics::catalogue(kind)[row].coinsUnlocked;
+    }
 
     void open(int coins) {
         saved().setCoinsCollected(coins);
@@ -41,7 +43,8 @@ protected:
     std::string digitsOf(const std::string& counter) const {
         std::string digits;
         for (const char place : {'0', '1', '2', '3'}) {
-            if (const auto* digit = dynamic_cast<Clip*>(player.find(counter + "/num" + place))) digits += std::to_string(digit->currentFrame() - 1);
+            if (const auto* digit = dynamic_cast<Clip*>(player.find(counter + "/num" + place)))
+                digits += std::to_string(digit->currentFrame() - 1);
         }
         return digits;
     }
@@ -123,14 +126,16 @@ TEST_F(ShopTest, APurchaseDoesNotTrustTheButton) {
 
 TEST_F(ShopTest, InTheWorkshopAnOfferClosesOnceAndTellsWhetherItWasTaken) {
     player.goTo("level");
-    const auto offer = clipLayer().addChild(makeSymbol<Shop>("Shop", Stage::inst().size(), animationClock(), Shop::MODE_MAKE));
+    const auto offer =
+        clipLayer().addChild(makeSymbol<Shop>("Shop", Stage::inst().size(), animationClock(), Shop::MODE_MAKE));
     offer->setPosition(player.stageSize() * 0.5);
     offer->setSwallowsTouches(true);
     std::vector<bool> closes;
     offer->addEventListener(Shop::CLOSE, offer.get(), [&](bool bought) { closes.push_back(bought); });
 
     using Presses = std::vector<std::string>;
-    for (const Presses& presses : {Presses{"get_button"}, Presses{"cancel_button"}, Presses{"get_button", "cancel_button"}}) {
+    for (const Presses& presses :
+         {Presses{"get_button"}, Presses{"cancel_button"}, Presses{"get_button", "cancel_button"}}) {
         offer->reset();
         offer->displayItems("stickers");
         for (const std::string& button : presses) press(button);

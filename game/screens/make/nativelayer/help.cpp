@@ -19,7 +19,8 @@ void Help::_init() {
     scaleBy(ART_SCALE);
     setTouchable(false);
     stop();
-    for (const int frame : SEGMENT_ENDS) addFrameScript(frame, [this] { dispatch(FrameEvent::FRAME, FrameEvent(*this)); });
+    for (const int frame : SEGMENT_ENDS)
+        addFrameScript(frame, [this] { dispatch(FrameEvent::FRAME, FrameEvent(*this)); });
     addEventListener(FrameEvent::FRAME, this, [this] {
         const std::string step = _state;
         reset();

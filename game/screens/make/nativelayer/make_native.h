@@ -15,12 +15,14 @@ struct ShopRequest {
     int index;  ///< its position on the rack
 };
 
-/// The layer on which the car is built: the racks, the car, the arms, the help and whatever is being dragged. It runs the
-/// five steps. It takes no touches itself: its host hands them over, and scrolls the scenery between the steps.
+/// The layer on which the car is built: the racks, the car, the arms, the help and whatever is being dragged. It runs
+/// the five steps. It takes no touches itself: its host hands them over, and scrolls the scenery between the steps.
 class MakeNative : public Container {
 public:
-    static constexpr std::array<std::string_view, 5> MAKE_ORDER{ApplicationStatics::CAR_PART_BODIES, ApplicationStatics::CAR_PART_WHEELS, ApplicationStatics::CAR_PART_PAINT_CANS,
-                                                               ApplicationStatics::CAR_PART_STICKERS, ApplicationStatics::CAR_PART_ACCESSORIES};
+    static constexpr std::array<std::string_view, 5> MAKE_ORDER{
+        ApplicationStatics::CAR_PART_BODIES, ApplicationStatics::CAR_PART_WHEELS,
+        ApplicationStatics::CAR_PART_PAINT_CANS, ApplicationStatics::CAR_PART_STICKERS,
+        ApplicationStatics::CAR_PART_ACCESSORIES};
     static constexpr std::string_view DIRECTION_LEFT = "left";
     static constexpr std::string_view DIRECTION_RIGHT = "right";
 
@@ -35,7 +37,8 @@ public:
     static constexpr ArgEvent<bool> CAR_SHOWING{"onCarShowing"};
     static constexpr ArgEvent<ShopRequest> SHOW_SHOP{"onShowShop"};
     // Reserved: the layer sends none of these.
-    static constexpr EventType<> SHOW_BACK_BUTTON{"onShowBackButton"}, HIDE_BACK_BUTTON{"onHideBackButton"}, ENABLE{"onEnable"}, SHOW_UNLOCK_PANEL{"onShowUnlockPanel"};
+    static constexpr EventType<> SHOW_BACK_BUTTON{"onShowBackButton"}, HIDE_BACK_BUTTON{"onHideBackButton"},
+        ENABLE{"onEnable"}, SHOW_UNLOCK_PANEL{"onShowUnlockPanel"};
 
     MakeNative(double screenWidth, double screenHeight, Clock& clock, bool showHelp);
 
@@ -57,7 +60,8 @@ public:
     void setWheelTracking(EventDispatcher& ground);
 
     void enable(bool on = true) { _enabled = on; }
-    /// One finger, from `Began` to its end, in logical units. `Cancelled` sends a dragged part back and stops the spray.
+    /// One finger, from `Began` to its end, in logical units. `Cancelled` sends a dragged part back and stops the
+    /// spray.
     void touchAt(TouchPhase phase, Point at, Point movement);
 
     /// Applies the padlocks and price tags again.

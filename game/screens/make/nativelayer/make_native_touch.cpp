@@ -67,7 +67,8 @@ void MakeNative::_touchMoved(Point at, Point movement) {
 
 void MakeNative::_touchEnded(Point at) {
     const Gesture gesture = std::exchange(_gesture, {});
-    const bool tapped = std::abs(at.x - gesture.start.x) < TAP_TOLERANCE && std::abs(at.y - gesture.start.y) < TAP_TOLERANCE;
+    const bool tapped =
+        std::abs(at.x - gesture.start.x) < TAP_TOLERANCE && std::abs(at.y - gesture.start.y) < TAP_TOLERANCE;
     if (const auto& part = gesture.dragged) {
         const bool placed = part->id() == App::CAR_PART_STICKERS ? _placeSticker(part) : _snap(part);
         placed ? _play(dropSoundOf(*part)) : _sendBack(part);
@@ -139,7 +140,8 @@ bool MakeNative::_placeSticker(const std::shared_ptr<Part>& sticker) {
 bool MakeNative::_snap(const std::shared_ptr<Part>& part) {
     const ConnectionInfo nearest = _nearestLockPoint(*part);
     if (!nearest.lockPoint) return false;
-    if (nearest.distance > LOCK_RANGE && !part->globalBounds().intersects(_car->bodyMask().globalBounds())) return false;
+    if (nearest.distance > LOCK_RANGE && !part->globalBounds().intersects(_car->bodyMask().globalBounds()))
+        return false;
 
     if (const auto replaced = _car->getPartGroupById(part->id())->getPartWithLockPoint(*nearest.lockPoint)) {
         _liftFromCar(replaced);
@@ -157,7 +159,8 @@ ConnectionInfo MakeNative::_nearestLockPoint(const Part& part) const {
     for (LockPoint* lockPoint : _car->getLockPoints(part.id())) {
         const Point place = _car->localToGlobal(lockPoint->sprite->position());
         const double distance = GeomUtils::getDistance(part.position(), place);
-        if (!nearest.lockPoint || distance < nearest.distance) nearest = {lockPoint, distance, lockPoint->sprite->degrees(), place};
+        if (!nearest.lockPoint || distance < nearest.distance)
+            nearest = {lockPoint, distance, lockPoint->sprite->degrees(), place};
     }
     return nearest;
 }
@@ -170,9 +173,14 @@ void MakeNative::_sendBack(const std::shared_ptr<Part>& part) {
 }
 
 void MakeNative::_createTween(Flight flight) {
-    const double seconds = GeomUtils::getDistance(flight.part->position(), flight.target) / _screenHeight * FLIGHT_SECONDS_PER_SCREEN_HEIGHT;
+    const double seconds = GeomUtils::getDistance(flight.part->position(), flight.target) / _screenHeight *
+                           FLIGHT_SECONDS_PER_SCREEN_HEIGHT;
     const auto listed = _tweens.insert(_tweens.end(), std::move(flight));
-    listed->tween = _juggler.tween(*listed->part, seconds).x(listed->target.x).y(listed->target.y).degrees(listed->degrees).onComplete(this, [this, listed] { _land(listed); });
+    listed->tween = _juggler.tween(*listed->part, seconds)
+                        .x(listed->target.x)
+                        .y(listed->target.y)
+                        .degrees(listed->degrees)
+                        .onComplete(this, [this, listed] { _land(listed); });
 }
 
 void MakeNative::_land(std::list<Flight>::iterator flight) {
@@ -214,7 +222,8 @@ void MakeNative::_paintTo(Point at) {
 void MakeNative::_dab(Point at) {
     if (!_car->isPointIntersection(at)) return;
     _madeChange = true;
-    _car->drawing().draw(*_paint, Matrix::translation(roundHalfUp(at.x - _car->x()) / ART_SCALE, roundHalfUp(at.y - _car->y()) / ART_SCALE));
+    _car->drawing().draw(*_paint, Matrix::translation(roundHalfUp(at.x - _car->x()) / ART_SCALE,
+                                                      roundHalfUp(at.y - _car->y()) / ART_SCALE));
 }
 
 }  // namespace game::workshop

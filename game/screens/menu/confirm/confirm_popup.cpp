@@ -10,7 +10,9 @@ void ConfirmClipTranslationDisplay::setText(const std::string& text) {
     ClipTranslationDisplay::setText(text);
     if (!_arabic) return;
     bool found = false;
-    for (const auto& [picture, question] : {std::pair{"arabic_make_mc", Translation::MAKE_CONFIRM}, {"arabic_settings_mc", Translation::SETTINGS_CONFIRM}, {"arabic_gallery_mc", Translation::GALLERY_CONFIRM}}) {
+    for (const auto& [picture, question] : {std::pair{"arabic_make_mc", Translation::MAKE_CONFIRM},
+                                            {"arabic_settings_mc", Translation::SETTINGS_CONFIRM},
+                                            {"arabic_gallery_mc", Translation::GALLERY_CONFIRM}}) {
         const bool asked = !found && text == question.text();
         _arabic->child(picture)->setVisible(asked);
         found |= asked;

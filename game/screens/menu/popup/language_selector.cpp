@@ -24,12 +24,14 @@ void LanguageSet::_init() {
 }
 
 void LanguageSet::_showSelectedLangTick(bool show) {
-    for (const auto& button : children()) child<Clip>(button->name())->child("tick")->setVisible(show && button->name() == _selectedLanguage);
+    for (const auto& button : children())
+        child<Clip>(button->name())->child("tick")->setVisible(show && button->name() == _selectedLanguage);
 }
 
 void LanguageSelector::init(bool showTick) {
     _langCode = Translation::inst().LANGUAGE;
-    const auto holder = std::ranges::find_if(_sets, [this](const auto& set) { return set->hasSelectedLanguage(_langCode); });
+    const auto holder =
+        std::ranges::find_if(_sets, [this](const auto& set) { return set->hasSelectedLanguage(_langCode); });
     (holder == _sets.end() ? _sets.front() : *holder)->init(_langCode, showTick);
 }
 

@@ -61,20 +61,26 @@ void MenuPopup::_init() {
     langSelector_mc = child<LanguageSelector>("langSelector_mc");
     _clearFrame = {child("clearPanel_mc"), {clearButton}};
     const double middle = child("playAgainButton")->x();
-    _buttonPositions = {homeButton->x(), (homeButton->x() + middle) / 2, middle, (middle + audioButton->x()) / 2, audioButton->x()};
+    _buttonPositions = {homeButton->x(), (homeButton->x() + middle) / 2, middle, (middle + audioButton->x()) / 2,
+                        audioButton->x()};
 
     _announceClicks("homeButton", HOME);
     _announceClicks("playAgainButton", PLAY_AGAIN);
     _announceClicks("clearButton", CLEAR);
     child("languageButton")->addEventListener(SpriteButton::CLICK, this, &MenuPopup::gotoLanguage);
     tickButton->addEventListener(SpriteButton::CLICK, this, &MenuPopup::_applyLanguage);
-    closeButton->addEventListener(SpriteButton::CLICK, this, [this] { currentFrame() == SETTINGS_PAGE ? bubble(CLOSE) : gotoAndStop(SETTINGS_PAGE); });
+    closeButton->addEventListener(SpriteButton::CLICK, this, [this] {
+        currentFrame() == SETTINGS_PAGE ? bubble(CLOSE) : gotoAndStop(SETTINGS_PAGE);
+    });
     audioButton->addEventListener(ClipToggleButton::ON, this, [] { Mixer::inst().setVolume(1); });
     audioButton->addEventListener(ClipToggleButton::OFF, this, [] { Mixer::inst().setVolume(0); });
     langSelector_mc->addEventListener(SELECT, this, [this] { tickButton->setVisible(true); });
 
-    for (const int page : {SETTINGS_PAGE, LANGUAGE_PAGE}) addFrameScript(page, [this] { dispatch(FrameEvent::FRAME, FrameEvent(*this)); });
-    addEventListener(FrameEvent::FRAME, this, [this](const FrameEvent& event) { event.frame == SETTINGS_PAGE ? _showSettingsPage() : _showLanguagePage(); });
+    for (const int page : {SETTINGS_PAGE, LANGUAGE_PAGE})
+        addFrameScript(page, [this] { dispatch(FrameEvent::FRAME, FrameEvent(*this)); });
+    addEventListener(FrameEvent::FRAME, this, [this](const FrameEvent& event) {
+        event.frame == SETTINGS_PAGE ? _showSettingsPage() : _showLanguagePage();
+    });
 }
 
 void MenuPopup::_showSettingsPage() {

@@ -58,7 +58,8 @@ std::vector<LockPoint*> Car::getLockPoints(std::string_view kind) {
 }
 
 void Car::highlightLockPoints(std::string_view kind, bool on) {
-    for (LockPoint* lockPoint : getLockPoints(kind)) on && !lockPoint->inUse ? lockPoint->highlight() : lockPoint->unhighlight();
+    for (LockPoint* lockPoint : getLockPoints(kind))
+        on && !lockPoint->inUse ? lockPoint->highlight() : lockPoint->unhighlight();
 }
 
 std::shared_ptr<Part> Car::getIntersectionObject(Point global, std::optional<std::string_view> kind) const {
@@ -109,7 +110,8 @@ CarData Car::makeRecord() {
     const auto seats = getLockPoints(App::CAR_PART_CHARACTER);
     if (seats.empty()) throw Error("{} has no seat", symbolName());
     std::vector<Point> wheelPlaces;
-    for (const LockPoint* lockPoint : getLockPoints(App::CAR_PART_WHEELS)) wheelPlaces.push_back(lockPoint->sprite->position());
+    for (const LockPoint* lockPoint : getLockPoints(App::CAR_PART_WHEELS))
+        wheelPlaces.push_back(lockPoint->sprite->position());
     return CarData::forBody(_index, seats.front()->sprite->position(), wheelPlaces);
 }
 
@@ -126,7 +128,8 @@ void Car::_mapLockPoints() {
         log::error("\t\t\tno parts found");
     }
     for (const CarPartGroup* group : _partGroups) {
-        for (int n = 0; auto clip = findChild<Clip>(fmt::format("{}{}", group->id(), n + 1)); ++n) _lockPoints.emplace_back(n, group->id(), addChild(clip));
+        for (int n = 0; auto clip = findChild<Clip>(fmt::format("{}{}", group->id(), n + 1)); ++n)
+            _lockPoints.emplace_back(n, group->id(), addChild(clip));
     }
     _totalWheels = static_cast<int>(getLockPoints(App::CAR_PART_WHEELS).size());
 }

@@ -38,7 +38,8 @@ public:
     /// Only those that are free light up.
     void highlightLockPoints(std::string_view kind, bool on = true);
     /// The part at that point of the stage: of one kind, or of any.
-    std::shared_ptr<Part> getIntersectionObject(Point global, std::optional<std::string_view> kind = std::nullopt) const;
+    std::shared_ptr<Part> getIntersectionObject(Point global,
+                                                std::optional<std::string_view> kind = std::nullopt) const;
     /// Whether the point lies in the body's rectangle.
     bool isPointIntersection(Point global) const { return _bodyMask->globalBounds().contains(global); }
 

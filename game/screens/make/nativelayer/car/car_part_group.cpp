@@ -16,7 +16,9 @@ std::shared_ptr<Part> CarPartGroup::createPart(int index) {
     return _parts.emplace_back(std::move(part));
 }
 
-void CarPartGroup::removePart(const Part& part) { std::erase_if(_parts, [&](const auto& each) { return each.get() == &part; }); }
+void CarPartGroup::removePart(const Part& part) {
+    std::erase_if(_parts, [&](const auto& each) { return each.get() == &part; });
+}
 
 void CarPartGroup::dropPart(const std::shared_ptr<Part>& part) {
     if (const auto global = part->trueGlobalPoint()) part->setPosition(globalToLocal(*global));
@@ -25,7 +27,9 @@ void CarPartGroup::dropPart(const std::shared_ptr<Part>& part) {
 }
 
 std::shared_ptr<Part> CarPartGroup::getIntersectionObject(Point global) const {
-    const auto found = std::ranges::find_if(_parts, [&](const auto& part) { return part->parent() == this && part->visible() && part->bounds().contains(globalToLocal(global)); });
+    const auto found = std::ranges::find_if(_parts, [&](const auto& part) {
+        return part->parent() == this && part->visible() && part->bounds().contains(globalToLocal(global));
+    });
     return found == _parts.end() ? nullptr : *found;
 }
 

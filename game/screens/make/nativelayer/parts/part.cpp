@@ -44,7 +44,8 @@ const char* partClassName(std::string_view kind) {
 std::shared_ptr<Part> makePart(std::string_view kind, int index) {
     const Catalogue rows = App::catalogue(kind);
     if (!rows.empty() && (index < 0 || index >= std::ssize(rows))) return nullptr;
-    auto part = Symbols::inst().create<Part>(fmt::format("com.tobbler.screens.make.nativelayer.parts.{}{}", partClassName(kind), index + 1));
+    auto part = Symbols::inst().create<Part>(
+        fmt::format("com.tobbler.screens.make.nativelayer.parts.{}{}", partClassName(kind), index + 1));
     if (!part) return nullptr;
     part->setName(fmt::format("{}{}", partClassName(kind), index + 1));
     if (!rows.empty()) part->parseData(rows[index]);

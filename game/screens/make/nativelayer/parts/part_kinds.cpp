@@ -18,7 +18,8 @@ void PaintCan::setSelected(bool selected) {
 
 void Wheel::startTracking() {
     if (!_ground) return;
-    _ground->addEventListener(ApplicationStatics::GROUND_UPDATE, this, [this](double moved) { _innerWheel().setDegrees(_innerWheel().degrees() - moved); });
+    _ground->addEventListener(ApplicationStatics::GROUND_UPDATE, this,
+                              [this](double moved) { _innerWheel().setDegrees(_innerWheel().degrees() - moved); });
 }
 
 void Wheel::startMove(double speed) {

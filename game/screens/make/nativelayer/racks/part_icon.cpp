@@ -15,9 +15,13 @@ constexpr double INDICATOR_SECONDS = 3.5;
 
 bool hasPrice(const Part& part) { return !ApplicationStatics::catalogue(part.id()).empty(); }
 
-bool stillForSale(const Part& part) { return hasPrice(part) && !CustomUserData::inst().isPartUnlocked(part.id(), part.index()); }
+bool stillForSale(const Part& part) {
+    return hasPrice(part) && !CustomUserData::inst().isPartUnlocked(part.id(), part.index());
+}
 
-bool bodyNotWon(const Part& part) { return part.id() == ApplicationStatics::CAR_PART_BODIES && part.index() > CustomUserData::inst().bodiesWon(); }
+bool bodyNotWon(const Part& part) {
+    return part.id() == ApplicationStatics::CAR_PART_BODIES && part.index() > CustomUserData::inst().bodiesWon();
+}
 
 }  // namespace
 
@@ -62,6 +66,9 @@ void PartIcon::_init() {
     for (const auto& mark : {_padlock, _priceTag}) mark->setScale(MARK_SCALE);
 }
 
-bool PartIcon::_outOfReach() const { return bodyNotWon(*_part) || (stillForSale(*_part) && !CustomUserData::inst().isPartAffordable(_part->id(), _part->index())); }
+bool PartIcon::_outOfReach() const {
+    return bodyNotWon(*_part) ||
+           (stillForSale(*_part) && !CustomUserData::inst().isPartAffordable(_part->id(), _part->index()));
+}
 
 }  // namespace game::workshop

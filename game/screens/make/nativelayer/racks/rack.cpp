@@ -26,7 +26,9 @@ constexpr double DRAG_REACH_Y = 30;
 }  // namespace
 
 Part* Rack::getIntersectionObject(Point global, bool lockedToo) {
-    const auto found = std::ranges::find_if(_parts, [&](const auto& icon) { return icon->isAt(global) && (icon->partShown() || (lockedToo && icon->locked())); });
+    const auto found = std::ranges::find_if(_parts, [&](const auto& icon) {
+        return icon->isAt(global) && (icon->partShown() || (lockedToo && icon->locked()));
+    });
     return found == _parts.end() ? nullptr : &(*found)->part();
 }
 
@@ -36,10 +38,13 @@ bool Rack::isIntersection(Point global, bool strict) const {
 }
 
 void Rack::moveIcons(double movement) {
-    if (_parts.size() > ICONS_THAT_FIT) _strip->setX(std::min(std::max(_strip->x() + movement / ART_SCALE, _startX - _iconXMovement), _startX));
+    if (_parts.size() > ICONS_THAT_FIT)
+        _strip->setX(std::min(std::max(_strip->x() + movement / ART_SCALE, _startX - _iconXMovement), _startX));
 }
 
-Part* Rack::getPartByIndex(int position) const { return position >= 0 && position < std::ssize(_parts) ? &_parts[position]->part() : nullptr; }
+Part* Rack::getPartByIndex(int position) const {
+    return position >= 0 && position < std::ssize(_parts) ? &_parts[position]->part() : nullptr;
+}
 
 int Rack::getIndexByPartIndex(int partIndex) const {
     const auto found = std::ranges::find(_parts, partIndex, [](const auto& icon) { return icon->part().index(); });
@@ -84,7 +89,8 @@ std::shared_ptr<Part> Rack::_makePart(int n) {
 
 void Rack::_instantiateParts() {
     for (int n = 0; auto part = _makePart(n); ++n) {
-        if (part->data().offeredTo(App::inst().CURRENT_CHARACTER)) _parts.emplace_back(makeSymbol<PartIcon>("PartIcon"))->addPart(std::move(part));
+        if (part->data().offeredTo(App::inst().CURRENT_CHARACTER))
+            _parts.emplace_back(makeSymbol<PartIcon>("PartIcon"))->addPart(std::move(part));
     }
 }
 

@@ -5,7 +5,8 @@
 namespace game::workshop {
 
 /// The shelf of one kind of part, filled with those that the current character may use.
-/// A *part index* counts within the kind; a *position* counts along the shelf, which leaves out other characters' parts.
+/// A *part index* counts within the kind; a *position* counts along the shelf, which leaves out other characters'
+/// parts.
 class Rack : public Clip {
 public:
     Rack(Clock& clock, const char* kind) : _juggler(clock), _id(kind) {}

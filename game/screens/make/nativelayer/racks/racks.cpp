@@ -10,8 +10,10 @@ using App = ApplicationStatics;
 
 Racks::Racks(Clock& clock)
     : _juggler(clock),
-      _racks{makeSymbol<BodyRack>("BodyRack", clock, App::CAR_PART_BODIES), makeSymbol<PaintCanRack>("PaintCanRack", clock),
-             makeSymbol<StickerRack>("StickerRack", clock, App::CAR_PART_STICKERS), makeSymbol<AccessoryRack>("AccessoryRack", clock, App::CAR_PART_ACCESSORIES),
+      _racks{makeSymbol<BodyRack>("BodyRack", clock, App::CAR_PART_BODIES),
+             makeSymbol<PaintCanRack>("PaintCanRack", clock),
+             makeSymbol<StickerRack>("StickerRack", clock, App::CAR_PART_STICKERS),
+             makeSymbol<AccessoryRack>("AccessoryRack", clock, App::CAR_PART_ACCESSORIES),
              makeSymbol<WheelRack>("WheelRack", clock, App::CAR_PART_WHEELS)} {
     for (const auto& rack : _racks) {
         addChild(rack)->setPosition(-rack->startWidth() / 2, -rack->height());
@@ -40,7 +42,9 @@ bool Racks::hide() {
     return _currRack != nullptr;
 }
 
-Part* Racks::getIntersectionObject(Point global, bool lockedToo) const { return _currRack ? _currRack->getIntersectionObject(global, lockedToo) : nullptr; }
+Part* Racks::getIntersectionObject(Point global, bool lockedToo) const {
+    return _currRack ? _currRack->getIntersectionObject(global, lockedToo) : nullptr;
+}
 
 void Racks::moveIcons(double movement) {
     if (_currRack) _currRack->moveIcons(movement);

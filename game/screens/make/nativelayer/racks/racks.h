@@ -25,7 +25,9 @@ public:
     bool hide();
 
     Part* getIntersectionObject(Point global, bool lockedToo = false) const;
-    bool isIntersectionWithRack(Point global, bool strict = true) const { return _currRack && _currRack->isIntersection(global, strict); }
+    bool isIntersectionWithRack(Point global, bool strict = true) const {
+        return _currRack && _currRack->isIntersection(global, strict);
+    }
     void moveIcons(double movement);
     void update();
 
