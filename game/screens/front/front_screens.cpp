@@ -4,6 +4,7 @@
 #include "game/screens/front/title.h"
 #include "game/screens/front/underlay.h"
 #include "game/screens/front/video_reward_screen.h"
+#include "game/screens/front/web_view_screen.h"
 #include "game/screens/logos/logos_screen.h"
 #include "game/screens/registry.h"
 
@@ -14,6 +15,7 @@ void registerFrontScreens() {
     registerScreen<Title>("Title");
     registerScreen<Language>("Language");
     registerScreen<VideoRewardScreen>("VideoRewardScreen");
+    registerScreen<WebViewScreen>("WebViewScreen");
     registerScreen<Underlay>("Underlay");
 }
 
