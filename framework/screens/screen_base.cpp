@@ -41,7 +41,7 @@ void ScreenBase::_runAnimations() {
 void ScreenBase::_runSkeletons() {
     for (const auto& wrapper : _getAllSkeletons()) {
         const auto& item = wrapper->factory->bonesData();
-        if (item && !item->isPaused) wrapper->gotoAndPlay(item->motion);
+        if (item && !item->isPaused && !item->motion.empty()) wrapper->gotoAndPlay(item->motion);
     }
 }
 

@@ -236,11 +236,12 @@ void ScreenMgr::unloadAndContinue() {
     _current.screen->removeEventListeners(this);
     std::exchange(_current.screen, nullptr)->dispose();
     garbageCollect();
+    // First, since the new screen may run at once and ask for a change with a transition of its own.
+    if (_transition) _transition->completeTransition();
     _createScreen(_current);
 
     if (_loadingMessage && _loadingMessage->parent())
         clipLayer().addChild(_loadingMessage);  // above the new screen's clips
-    if (_transition) _transition->completeTransition();
 }
 
 void ScreenMgr::_onActivate() {
