@@ -168,6 +168,7 @@ private:
         constexpr double COUNTDOWN_SECONDS = 5;
         CustomUserData::inst().raceHelpViewed();
         _load("level");
+        _player.press("track2");
         _player.press("level_3");
         _player.until("race");
         _player.wait(COUNTDOWN_SECONDS);
