@@ -8,8 +8,7 @@ int dlclose(void*) { return 0; }
 
 const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libfontconfig.so\n"
-           "leak:libdbus-1.so\n"            // SDL opens the desktop's message bus, which keeps its tables for good
-           "leak:raqm_add_font_feature\n";  // the library never frees these 16 bytes, and offers no call that does
+           "leak:libdbus-1.so\n";  // SDL opens the desktop's message bus, which keeps its tables for good
 }
 const char* __lsan_default_options() { return "print_suppressions=0"; }
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }

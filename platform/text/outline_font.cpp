@@ -112,7 +112,6 @@ private:
         raqm_set_text(shaper.get(), text.data(), text.size());
         raqm_set_par_direction(shaper.get(), arabic ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
         raqm_set_freetype_load_flags(shaper.get(), LOAD_FLAGS);
-        if (!arabic) raqm_add_font_feature(shaper.get(), "-liga", -1);  // a ligature would not take the letter spacing
         for (size_t i = 0; i < line.size(); ++i) {
             const uint32_t face = arabic && line[i] == ' ' ? ARABIC_FACE : _faceFor(line[i]);
             raqm_set_freetype_face_range(shaper.get(), _faces[face], i, 1);
