@@ -2,6 +2,7 @@
 
 #include "framework/app/assets.h"
 #include "framework/audio/snd_mgr.h"
+#include "framework/spritesheet/atlas_generator.h"
 #include "game/screens/make/make.h"
 #include "platform/core/log.h"
 #include "platform/storage/png.h"
@@ -38,6 +39,17 @@ protected:
     Player player;
     Builder builder{player};
 };
+
+TEST_F(Workshop, ClearingTheDataWorksAfterACarWasRebuiltSmaller) {
+    constexpr int LARGER_THAN_ANY_CAR = 1000;
+    AtlasGenerator::generateAtlas(Picture::blank(LARGER_THAN_ANY_CAR, LARGER_THAN_ANY_CAR), "car/", "car1");
+    player.restart();  // the first screen reads every car's atlas
+    player.goTo("make");
+    builder.buildCar();
+    player.goTo("title");  // the gallery would hand its own atlases over
+    player.currentScreen().receiveCommand({App::MENU_ACTION, std::string(App::MENU_CLEAR)});
+    EXPECT_NO_THROW(player.until("logos"));
+}
 
 class EveryCharacter : public Workshop, public testing::WithParamInterface<int> {};
 

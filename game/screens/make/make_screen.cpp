@@ -22,7 +22,8 @@ constexpr double SHOP_SCROLL_SECONDS = 1;
 constexpr double SPARKLE_INSET = 35;
 
 /// These list the cars' pictures, one of which is new.
-constexpr std::array SCREENS_THAT_SHOW_CARS{"gallery.xml", "race.xml", "bonus_title.xml", "bonus_game.xml"};
+constexpr std::array SCREENS_THAT_LOAD_CARS{"gallery.xml", "race.xml", "bonus_title.xml", "bonus_game.xml",
+                                            "logos.xml"};
 
 /// On a rack the free parts come first; the shop holds only the rest, in the same order.
 int freePartsOnRack(std::string_view kind) {
@@ -105,7 +106,7 @@ void MakeScreen::_showSparkle(bool shown) {
 
 void MakeScreen::_onComplete() {
     // At once, since the child could still be taken elsewhere before the fade is over.
-    for (const char* descriptor : SCREENS_THAT_SHOW_CARS) bubble(Events::INVALIDATE_SCREEN_DATA, descriptor);
+    for (const char* descriptor : SCREENS_THAT_LOAD_CARS) bubble(Events::INVALIDATE_SCREEN_DATA, descriptor);
     CustomUserData::inst().helpViewed();
     _configMenu();
     juggler->tween(*addChild(_fadeQuad), FADE_SECONDS).alpha(1).onComplete(this, [this] {
