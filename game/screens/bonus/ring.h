@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/translation/formatted_text.h"
+#include "game/screens/translation/translation_display.h"
 #include "platform/core/clock.h"
 #include "platform/display/quad.h"
 
@@ -29,7 +29,7 @@ private:
     const Atlases& _atlases;
     Clock& _juggler;
     std::shared_ptr<Quad> _hit;
-    std::shared_ptr<FormattedText> _helpText;
+    std::shared_ptr<TranslationDisplay> _helpText;
     bool _exploded = false;
 };
 

@@ -58,6 +58,7 @@ void LevelSelection::_addLevelButton(int level) {
                                                                    .color = 0x775E49,
                                                                    .nudgeTextY = 5});
     button->setY(level * (button->height() + LEVEL_GAP));
+    button->setBadge(AssetCreator::createImageFromAtlas(_atlases.at("gfx"), "badge" + std::to_string(level + 1)));
     button->setIsButton(true);
     button->addEventListener(TranslationDisplay::CLICK, this, [this, level] { dispatch(SELECT_LEVEL, level); });
     _springIn(*_levelButtons.emplace_back(button));

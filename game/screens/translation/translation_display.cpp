@@ -43,6 +43,17 @@ void TranslationDisplay::updateText(const std::string& text) {
     _text->setPosition(_config.xOffset - _text->width() / 2,
                        (_config.sliced() ? 0 : EMPTY_LINE_DROP) - TEXT_LIFT - _text->height() / 2);
     if (Translation::isArabic()) _text->moveBy(_config.nudgeTextX, _config.nudgeTextY);
+    _placeBadge();
+}
+
+void TranslationDisplay::setBadge(std::shared_ptr<Node> badge) {
+    _badge = addChild(std::move(badge));
+    _placeBadge();
+}
+
+void TranslationDisplay::_placeBadge() {
+    constexpr double OVERLAP = 17;
+    if (_badge) _badge->setPosition(_background->x() + OVERLAP - _badge->width(), -_badge->height() / 2);
 }
 
 void TranslationDisplay::enable(bool on) {
@@ -60,8 +71,10 @@ void TranslationDisplay::_dispose() {
 void TranslationDisplay::_onTouch(const Touch& touch) {
     if (!_finger.follows(touch)) return;
     const bool clicked = _down && touch.phase == TouchPhase::Ended && shown();
-    const bool left =
-        touch.phase == TouchPhase::Moved && _background && !_background->bounds().contains(touch.positionIn(*this));
+    const auto isOn = [&](const auto& picture) {
+        return picture && picture->bounds().contains(touch.positionIn(*this));
+    };
+    const bool left = touch.phase == TouchPhase::Moved && _background && !isOn(_background) && !isOn(_badge);
     if (touch.phase == TouchPhase::Began) _setDown(true);
     if (left || touch.over()) _setDown(false);
     if (clicked) dispatch(CLICK);

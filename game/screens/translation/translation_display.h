@@ -14,6 +14,8 @@ public:
 
     /// Also switches between text and picture when the language has changed.
     void updateText(const std::string& text);
+    /// Pins a picture, whose origin is its top left, to the left end of the background. It can be pressed too.
+    void setBadge(std::shared_ptr<Node> badge);
     bool isButton() const { return _isButton; }
     void setIsButton(bool isButton) { enable(_isButton = isButton); }
     /// Switches the handling of touches on or off, whatever `isButton` says.
@@ -24,11 +26,13 @@ protected:
 
 private:
     void _onTouch(const Touch& touch);
+    void _placeBadge();
     void _setDown(bool down);
 
     Atlases _atlases;
     TranslationDisplayConfig _config;
     std::shared_ptr<Node> _background;
+    std::shared_ptr<Node> _badge;
     std::shared_ptr<FormattedText> _text;
     OneFinger _finger;
     bool _isButton = false;
