@@ -47,8 +47,7 @@ TEST(BonusPen, TakesANewLimitOnlyWhenItTurnsTowardsIt) {
 class Bonus : public testing::Test {
 protected:
     Bonus() { tests::saveCar(); }
-    // The menu's two sounds are missing on purpose: it is silent on these screens.
-    ~Bonus() override { EXPECT_THAT(logged.errors(), testing::Each(testing::ContainsRegex("(uiClick|popup)$"))); }
+    ~Bonus() override { EXPECT_THAT(logged.errors(), IsEmpty()); }
 
     static CustomUserData& saved() { return CustomUserData::inst(); }
     BonusGameScreen& screen() { return dynamic_cast<BonusGameScreen&>(player.currentScreen()); }
