@@ -68,6 +68,22 @@ TEST_F(Racing, ALossKeepsItsCoinsAndOffersAnotherGo) {
     player.until("level");
 }
 
+TEST_F(Racing, ADueAdvertComesAfterALossButNeverAtPlayAgain) {
+    startRacing(HARD);
+    player.tap("pause");
+    player.press("playAgainButton");
+    player.until("race");
+    EXPECT_EQ(racer(0).distanceTravelled(), 0);
+    EXPECT_EQ(race().soapBoxes().size(), 4);
+    EXPECT_EQ(selections().RACE_FOR_VIDEO_ADS_COUNT, 2);
+
+    startRacing(HARD);
+    ASSERT_GT(drive(Style::Reckless), 0);
+    player.press("replay_btn");
+    player.until("video_reward");
+    EXPECT_TRUE(player.find("Advert"));
+}
+
 TEST_F(Racing, TheSameSeedAndTouchesGiveTheSameRace) {
     const auto run = [this] {
         startRacing(HARD);
