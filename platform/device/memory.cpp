@@ -21,6 +21,12 @@ double peakMemory() {
     return static_cast<double>(usage.ru_maxrss) / (1 << 10);
 }
 
+void keepLargeBlocksApart() {
+    // Left to itself, the allocator learns to put them on its heaps, which then grow ragged from screen to screen.
+    constexpr int LARGE_BYTES = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BYTES);
+}
+
 void releaseFreeMemory() { malloc_trim(0); }
 
 }  // namespace platform

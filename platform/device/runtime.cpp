@@ -11,6 +11,7 @@
 #include "platform/core/error.h"
 #include "platform/core/random.h"
 #include "platform/device/device.h"
+#include "platform/device/memory.h"
 #include "platform/device/sdl/window.h"
 #include "platform/display/stage.h"
 #include "platform/render/renderer.h"
@@ -124,6 +125,7 @@ struct Runtime::State {
 };
 
 Runtime::Runtime(const RuntimeOptions& options) : _state(std::make_unique<State>()) {
+    keepLargeBlocksApart();
     Singletons::create<Directories>(options.application, options.storage);
     if (options.seed) seedRandom(*options.seed);
     if (options.window) {
