@@ -1,7 +1,5 @@
 #include "game/screens/logos/logos_screen.h"
 
-#include <algorithm>
-
 #include "framework/app/assets.h"
 #include "platform/clips/symbols.h"
 #include "platform/core/log.h"
@@ -56,15 +54,7 @@ void LogosScreen::_createConsent() {
 
 void LogosScreen::runScreen() {
     CustomScreenBase::runScreen();
-    if (CustomUserData::inst().accepted()) return _displayLogos();
-    _showWelcome();
-    _menuAction(App::MENU_LANGUAGE);
-}
-
-void LogosScreen::_showWelcome() {
-    const auto scene = addChild(makeSymbol("Welcome"));
-    scene->scaleBy(std::max(screenW / scene->width(), screenH / scene->height()));
-    scene->setPosition(screenW / 2, screenH / 2);
+    CustomUserData::inst().accepted() ? _displayLogos() : _menuAction(App::MENU_LANGUAGE);
 }
 
 void LogosScreen::receiveCommand(const Command& command) {

@@ -26,8 +26,6 @@ private:
     void _createConsent();
     void _onConsentGiven();
     void _onConsentLink(const std::string& webScreen);
-    /// The place that shows behind the first choice of a language.
-    void _showWelcome();
     void _displayLogos();
     void _onClick();
     void _onEnd();
