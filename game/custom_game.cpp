@@ -27,9 +27,7 @@ void CustomGame::_init() {
     AdsManager::inst();
 }
 
-std::shared_ptr<LoadingClip> CustomGame::createLoadingClip() {
-    return Symbols::inst().has("LoadingMessage") ? makeSymbol<LoadingMessage>("LoadingMessage") : nullptr;
-}
+std::shared_ptr<LoadingClip> CustomGame::createLoadingClip() { return makeSymbol<LoadingMessage>("LoadingMessage"); }
 
 void CustomGame::onScreenInit() {
     Game::onScreenInit();

@@ -2,7 +2,9 @@
 
 #include <regex>
 
+#include "game/loading_message.h"
 #include "game/screens/translation/translation_display.h"
+#include "platform/clips/symbols.h"
 #include "platform/storage/files.h"
 #include "platform/text/fonts.h"
 #include "platform/text/unicode.h"
@@ -68,6 +70,35 @@ TEST(Translations, InstructionsFitTheirPanelsInTwoLines) {
         for (const auto& [text, width] : places)
             EXPECT_LE(heightOf(text, width), heightOf("two\nlines", width)) << code << " " << text.id;
     }
+}
+
+TEST(Translations, TheLoadingClipsPanelFollowsItsWordOrItsArabicPicture) {
+    const play::Player player;
+    const auto message = makeSymbol<LoadingMessage>("LoadingMessage");
+    const auto holder = message->child<Clip>("loading_mc");
+    const auto word = holder->child<TextField>("loading_tf");
+    for (const bool arabic : {true, false}) {
+        Translation::inst().LANGUAGE = arabic ? "ar" : "ru";
+        message->setText("ждём");
+        EXPECT_EQ(word->visible(), !arabic);
+        EXPECT_NEAR(holder->child("panel_mc")->width(),
+                    (arabic ? holder->child("arabic_mc")->width() : word->textWidth()) + 100, 0.01);
+    }
+    EXPECT_EQ(word->text(), "ЖДЁМ...");
+    EXPECT_NEAR(word->bounds().centre().x, 0, 0.01);
+}
+
+TEST(Translations, AFingerThatSlidesOffATextButtonAndBackDoesNotPressIt) {
+    play::Player player;
+    player.goTo("language");
+    const Node& button = player.get("French");
+    player.down(0, button.position());
+    EXPECT_EQ(button.scaleX(), 0.95);
+    player.move(0, {0, 0});
+    player.move(0, button.position());
+    player.up(0);
+    EXPECT_EQ(button.scaleX(), 1);
+    EXPECT_EQ(player.screen(), "language");
 }
 
 }  // namespace
