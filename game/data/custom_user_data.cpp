@@ -195,6 +195,13 @@ void CustomUserData::unlockPart(std::string_view kind, int index) {
     sync();
 }
 
+bool CustomUserData::buyPart(std::string_view kind, int index) {
+    if (isPartUnlocked(kind, index) || !isPartAffordable(kind, index)) return false;
+    _values.coinsCollected -= ApplicationStatics::catalogue(kind)[index].coinsUnlocked;
+    unlockPart(kind, index);
+    return true;
+}
+
 bool CustomUserData::isPartUnlocked(std::string_view kind, int index) const {
     return std::ranges::any_of(Layout::UNLOCKS, [&](const auto& list) {
         return list.kind == kind && hasIndex(_values.*list.member, index) && (_values.*list.member)[index];

@@ -100,6 +100,8 @@ public:
 
     // A kind without a catalogue, or an index outside it, is never unlocked and never affordable.
     void unlockPart(std::string_view kind, int index);
+    /// Pays for the part and unlocks it in one write. False, and no change, when it is owned already or too dear.
+    bool buyPart(std::string_view kind, int index);
     bool isPartUnlocked(std::string_view kind, int index) const;
     bool isPartAffordable(std::string_view kind, int index) const;
     /// Of one kind or of all, the cheapest first.

@@ -34,7 +34,8 @@ public:
     /// The rectangle of the display, in pixels, that the stage may fill.
     const Rect& viewport() const { return _viewport; }
     void setViewport(const Rect& viewport) { _viewport = viewport; }
-    /// From logical units to the display's pixels: as large as fits, and centred in the viewport.
+    /// From logical units to the display's pixels: as large as fits, and centred in the viewport. Where the width was
+    /// rounded down to whole units, a sliver of the foot is cut off rather than a bare line left at the sides.
     Matrix toDisplay() const;
     double pixelsPerUnit() const { return toDisplay().a; }
 

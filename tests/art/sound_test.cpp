@@ -8,7 +8,7 @@
 #include "platform/audio/sound.h"
 #include "platform/core/error.h"
 #include "platform/storage/files.h"
-#include "tests/support/temp_dir.h"
+#include "platform/storage/scratch_folder.h"
 #include "tools/bake/sound/studio.h"
 
 namespace tests {
@@ -99,7 +99,7 @@ protected:
         return bake::sound::soundJobs(dir.path(), "", "").at(0).run();
     }
 
-    TempDir dir;
+    platform::ScratchFolder dir;
 };
 
 TEST_F(SoundBaker, MakesTheSameBytesEveryTime) {

@@ -5,7 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/device/runtime.h"
 #include "platform/display/stage.h"
-#include "tests/support/temp_dir.h"
+#include "platform/storage/scratch_folder.h"
 
 namespace tests {
 
@@ -18,7 +18,7 @@ protected:
     /// 0xAARRGGBB of the display as it would be drawn now.
     uint32_t pixel(int x, int y) { return runtime.screenshot().argb(x, y); }
 
-    TempDir storage;
+    platform::ScratchFolder storage;
     platform::log::Capture logged;
     platform::Runtime runtime;
     platform::Stage& stage = platform::Stage::inst();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/device/runtime.h"
-#include "tests/support/temp_dir.h"
+#include "platform/storage/scratch_folder.h"
 
 namespace tests {
 
@@ -42,7 +42,7 @@ private:
     void _run(const std::stop_token& stop);
     Reply _replyTo(Request request);
 
-    TempDir _folder;
+    platform::ScratchFolder _folder;
     std::unique_ptr<Tls> _tls;
     int _socket;
     std::string _host;

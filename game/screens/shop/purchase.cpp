@@ -22,9 +22,7 @@ bool showCentreItem(Shop& shop) {
 bool buyCentreItem(Shop& shop) {
     CustomUserData& saved = CustomUserData::inst();
     const Item* item = centreItemOf(shop);
-    if (!item || isOwned(*item) || item->coins > saved.coinsCollected()) return false;
-    saved.unlockPart(item->type, item->partIndex);
-    saved.setCoinsCollected(saved.coinsCollected() - item->coins);
+    if (!item || !saved.buyPart(item->type, item->partIndex)) return false;
     shop.setBank(saved.coinsCollected());
     shop.setPurchased();
     return true;

@@ -5,7 +5,7 @@
 #include "platform/core/error.h"
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
-#include "tests/support/temp_dir.h"
+#include "platform/storage/scratch_folder.h"
 
 namespace tests {
 namespace {
@@ -25,7 +25,7 @@ protected:
         return std::exchange(completions, 0);
     }
 
-    TempDir dir;
+    platform::ScratchFolder dir;
     Singletons app;
     std::shared_ptr<SoundLoader> loader = make<SoundLoader>(SoundLoader::MONO, SoundLoader::RATE22050);
     int completions = 0;

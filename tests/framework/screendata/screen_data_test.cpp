@@ -106,7 +106,7 @@ TEST_F(Descriptor, AnAutomaticLoopOfTheSameFileIsNotLoadedAgain) {
 }
 
 TEST_F(Descriptor, AFileIsTakenFromStorageThenTheExpansionPackThenTheApplication) {
-    const TempDir pack;
+    const platform::ScratchFolder pack;
     writeFile(pack / "assets/a.txt", "packed");
     EXPECT_EQ(Assets::getFile("a.txt"), shippedAsset("a.txt"));
     Statics::inst().PATH_EXPANSION_PACK = pack.path();

@@ -7,7 +7,7 @@
 #include "game/screens/translation/translation.h"
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
-#include "tests/support/temp_dir.h"
+#include "platform/storage/scratch_folder.h"
 
 namespace game {
 namespace {
@@ -54,7 +54,7 @@ protected:
     }
     Value onDisk() const { return *Value::fromJson(readText(_storage / "tobbler_3.json")); }
 
-    tests::TempDir _storage;
+    platform::ScratchFolder _storage;
     std::optional<Singletons> _app;
     std::shared_ptr<CustomUserData> data;
 };

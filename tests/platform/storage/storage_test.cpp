@@ -6,9 +6,9 @@
 #include "platform/storage/packer.h"
 #include "platform/storage/png.h"
 #include "platform/storage/record.h"
+#include "platform/storage/scratch_folder.h"
 #include "platform/storage/xml.h"
 #include "tests/support/pictures.h"
-#include "tests/support/temp_dir.h"
 
 namespace tests {
 namespace {
@@ -43,7 +43,7 @@ protected:
         record->flush();
     }
 
-    TempDir dir;
+    platform::ScratchFolder dir;
     Singletons app;
     std::shared_ptr<Record> record;
     const Path file = dir / "storage/save.json";
