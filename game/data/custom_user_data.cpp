@@ -131,7 +131,7 @@ Value::Map CustomUserData::_stored() const {
     return stored;
 }
 
-void CustomUserData::sync() { _record.saveAll(_stored()); }
+bool CustomUserData::sync() { return _record.saveAll(_stored()); }
 
 void CustomUserData::_patch() {
     for (int reached = std::max(_patchVersion, 0); reached < ApplicationStatics::PATCH_VERSION; ++reached)

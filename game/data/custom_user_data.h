@@ -50,7 +50,8 @@ public:
 
     /// Reads the record, brings it up to date, and keeps all of it that is sound.
     void restore();
-    void sync();
+    /// Whether it reached the disk. If not, that is logged and the game goes on with what is in memory.
+    bool sync();
     /// Back to a first run in the default language, but for `patchVersion`.
     void clearSharedObject(bool keepCreated = false);
     int patchVersion() const { return _patchVersion; }

@@ -196,11 +196,12 @@ void Make::_onTouch(const Touch& touch) {
 }
 
 void Make::_completeMake() {
-    // The record comes last: a slot that holds a car always has that car's pictures.
+    // The slot is empty on the disk before its pictures are touched, and the record comes last: a slot that holds a car
+    // always has that car's pictures.
     const int slot = App::inst().MAKING_CAR_INDEX;
     CustomUserData& save = CustomUserData::inst();
     if (save.car(slot)) save.deleteCarData(slot);
-    if (writeCarPictures(_builder->getDrawingData(), slot)) save.setCarData(slot, _builder->carRecord());
+    if (save.sync() && writeCarPictures(_builder->getDrawingData(), slot)) save.setCarData(slot, _builder->carRecord());
     dispatch(COMPLETE);
 }
 
