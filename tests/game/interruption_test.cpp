@@ -5,8 +5,8 @@
 #include <cerrno>
 
 #include "game/data/custom_user_data.h"
+#include "platform/storage/scratch_folder.h"
 #include "tests/game/saved_car.h"
-#include "tests/support/temp_dir.h"
 #include "tools/play/builder.h"
 
 namespace {
@@ -93,7 +93,7 @@ protected:
         return copy;
     }
 
-    tests::TempDir _folder;
+    ScratchFolder _folder;
     const Path _start = _folder / "start";
     int _copies = 0;
     bool _changed = false;
