@@ -84,15 +84,26 @@ public:
     void onFinger(int finger, TouchPhase phase, Point pixel) override {
         _runtime.touch(finger, phase, Stage::inst().toDisplay().inverted().apply(pixel));
     }
-    void onActive(bool active) override { _runtime.setActive(active); }
-    void onResize(Size pixels) override { _runtime.resize(pixels); }
+    void onActive(bool active) override {
+        _runtime.setActive(active);
+        _stale = true;
+    }
+    void onResize(Size pixels) override {
+        _runtime.resize(pixels);
+        _stale = true;
+    }
+    void onExposed() override { _stale = true; }
     void onBack() override { _runtime.pressBack(); }
     void onText(const std::string& text) override { _runtime.type(text); }
     void onWheel(double notches) override { _runtime.turnWheel(notches); }
     void onContextLost() override { _runtime.loseContext(); }
 
+    /// Whether the window's picture has gone out of date, without a step, since this was last asked.
+    bool takeStale() { return std::exchange(_stale, false); }
+
 private:
     Runtime& _runtime;
+    bool _stale = false;
 };
 
 }  // namespace
@@ -155,7 +166,7 @@ void Runtime::run() {
     for (double due = now(); _state->window->poll(
              forwarder, _state->machine->isActive ? due - STEP_SLACK - now() : BACKGROUND_NAP_SECONDS);) {
         if (!_state->machine->isActive) {
-            draw();  // the window may still be in sight
+            if (forwarder.takeStale()) draw();  // the window may still be in sight
             continue;
         }
         due = std::max(due, now() - (MAX_CATCH_UP_STEPS - 1) * STEP_SECONDS);

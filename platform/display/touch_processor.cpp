@@ -23,6 +23,11 @@ bool swallows(const Path& path) {
     return std::ranges::any_of(path, [](const Weak<Node>& node) { return node->swallowsTouches(); });
 }
 
+/// Whatever waits beside the stage is hidden by the bars, and so must not be pressed through them.
+bool inTheBars(Point position, Size stage) {
+    return position.x < 0 || position.y < 0 || position.x > stage.width || position.y > stage.height;
+}
+
 struct TouchCount {
     int value = 0;
 };
@@ -35,6 +40,7 @@ void TouchProcessor::process(int finger, TouchPhase phase, Point position) {
 
     if (phase == TouchPhase::Began) {
         if (contact) _continue(contact, TouchPhase::Cancelled, contact->touch.position);  // its end was lost
+        if (inTheBars(position, _stage.size())) return;
         if (_contacts.empty() || _stage.multitouch()) _begin(finger, position);
     } else if (contact && (phase != TouchPhase::Moved || position != contact->touch.position)) {
         _continue(contact, phase, position);

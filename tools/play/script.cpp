@@ -5,6 +5,8 @@
 namespace play {
 namespace {
 
+constexpr double LONGEST_WAIT_SECONDS = 1e6;
+
 class Arguments {
 public:
     explicit Arguments(const std::string& line) : _words(line.substr(0, line.find('#'))) {}
@@ -23,6 +25,11 @@ public:
     }
     std::string word() { return next<std::string>(); }
     Point point() { return {next<double>(), next<double>()}; }
+    double seconds() {
+        const auto value = next<double>();
+        if (value < 0 || value > LONGEST_WAIT_SECONDS) throw Error("that is no time to wait");
+        return value;
+    }
 
 private:
     std::istringstream _words;
@@ -38,7 +45,7 @@ void run(Player& player, Arguments& arguments, std::ostream& output) {
     } else if (command == "up") {
         player.up(arguments.next<int>());
     } else if (command == "wait") {
-        player.wait(arguments.next<double>());
+        player.wait(arguments.seconds());
     } else if (command == "until") {
         player.until(arguments.word());
     } else if (command == "goto") {
@@ -72,6 +79,7 @@ void runScript(Player& player, std::istream& commands, std::ostream& output) {
             throw Error("line {}, '{}': {}", number, line, error.what());
         }
     }
+    if (commands.bad()) throw Error("the script cannot be read");
 }
 
 }  // namespace play

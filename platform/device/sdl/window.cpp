@@ -145,6 +145,7 @@ void Window::_reportMouse(const SDL_Event& event, WindowListener& listener) cons
 void Window::_reportWindow(const SDL_Event& event, WindowListener& listener) const {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: listener.onResize(pixelSize()); break;
+        case SDL_WINDOWEVENT_EXPOSED: listener.onExposed(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED: listener.onActive(false); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -19,6 +19,8 @@ public:
     virtual void onFinger(int finger, TouchPhase phase, Point pixel) = 0;
     virtual void onActive(bool active) = 0;
     virtual void onResize(Size pixels) = 0;
+    /// The system has lost what the window showed, and wants it drawn again.
+    virtual void onExposed() = 0;
     virtual void onBack() = 0;
     virtual void onText(const std::string& text) = 0;
     virtual void onWheel(double notches) = 0;

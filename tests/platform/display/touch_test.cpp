@@ -50,6 +50,15 @@ TEST_F(Touching, TheClearTakeTouchesAndTheHiddenDoNotThoughBothAreMeasured) {
     EXPECT_EQ(stage.localBounds().width, 55);
 }
 
+TEST_F(Touching, ATouchMayEndInTheBarsButCannotBeginThere) {
+    addPad(first, -25);
+    tap({-10, 10});
+    EXPECT_THAT(first, ElementsAre());
+    runtime.touch(1, Began, {10, 10});
+    runtime.touch(1, Ended, {-10, 10});
+    EXPECT_THAT(first, ElementsAre(Began, Ended));
+}
+
 TEST_F(Touching, AClipIsTappedAndTheStageBeneathHearsUnlessItIsSwallowed) {
     addPad(first);
     const auto clip = clipLayer().add<Quad>(50, 50);
