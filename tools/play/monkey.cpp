@@ -1,10 +1,13 @@
 #include "tools/play/monkey.h"
 
+#include <algorithm>
 #include <ostream>
 #include <random>
 
 #include "platform/display/stage.h"
+#include "tools/play/builder.h"
 #include "tools/play/error_watch.h"
+#include "tools/play/race_driver.h"
 
 namespace play {
 namespace {
@@ -13,6 +16,12 @@ constexpr int FINGERS = 3;
 /// No screen keeps even a monkey this long, unless there is no way off it.
 constexpr int MOST_GESTURES_ON_A_SCREEN = 20'000;
 constexpr double LONGEST_CHANGE_SECONDS = 30;
+
+constexpr std::array WAYS_ON{"tickButton", "turnOn_mc", "continue_btn", "title_make", "title_race", "done", "next",
+                             "gallery_race", "track1", "level_1", "next_btn", "replay_btn", "close_btn", "closeButton",
+                             "close_button", "no_mc", "get_button", "buy_button"};
+/// Pressed as often as anything else, these would keep the monkey near the title for good.
+constexpr std::array WAYS_BACK{"home", "homeButton", "settings_privacy", "termsButton", "privacyButton", "clearButton", "yes_mc", "back"};
 
 /// Adds the middle of everything beneath `node` that could take a touch.
 void gatherTargets(const Node& node, const Rect& stage, std::vector<Point>& targets) {
@@ -48,9 +57,9 @@ private:
 
     Gesture _chooseGesture() {
         static constexpr std::pair<Gesture, int> PER_THOUSAND[]{
-            {&Monkey::_tap, 350},           {&Monkey::_drag, 250},   {&Monkey::_tapTogether, 60},
-            {&Monkey::_moveOneFinger, 180}, {&Monkey::_dawdle, 110}, {&Monkey::_pressBack, 15},
-            {&Monkey::_lookAway, 15},       {&Monkey::_draw, 15},    {&Monkey::_resize, 5}};
+            {&Monkey::_tap, 280},     {&Monkey::_drag, 240},     {&Monkey::_tapTogether, 50}, {&Monkey::_moveOneFinger, 160},
+            {&Monkey::_pressOn, 100}, {&Monkey::_dawdle, 130},   {&Monkey::_pressBack, 15},   {&Monkey::_lookAway, 10},
+            {&Monkey::_draw, 10},     {&Monkey::_resize, 5}};
         int roll = _below(1000);
         for (const auto& [gesture, share] : PER_THOUSAND) {
             if ((roll -= share) < 0) return gesture;
@@ -95,6 +104,28 @@ private:
         }
     }
 
+    /// Chance alone would seldom finish a car or win a race, so now and then the monkey knows what it is doing.
+    void _pressOn() {
+        _lift(0);
+        std::vector<const char*> shown;
+        std::ranges::copy_if(WAYS_ON, std::back_inserter(shown), [this](const char* name) { return _player.find(name); });
+        if (!shown.empty() && !_oneIn(4)) return _player.tap(shown[_below(static_cast<int>(shown.size()))]);
+        if (_player.screen() == "make" && _player.find("WheelRack")) return _fitWheel();
+        if (_player.screen() == "race" && _player.find("race")) return _driveALittle();
+        _tap();
+    }
+
+    void _fitWheel() {
+        if (!_player.find("car")) return;
+        const auto axle = Builder(_player).placeOnCar(fmt::format("wheels{}", 1 + _below(3)));
+        if (axle) _player.drag(_player.centreOf("WheelRack") + Point{_between(-150, 0), 0}, *axle, 0.1);
+    }
+
+    void _driveALittle() {
+        RaceDriver driver(_player);
+        for (int step = 0; step < 5 * FRAME_RATE && _player.screen() == "race"; ++step) driver.steer();
+    }
+
     void _dawdle() { _player.wait(_oneIn(20) ? _between(2, 12) : _between(0, 1)); }
     void _pressBack() { _player.runtime().pressBack(); }
     void _draw() { _player.runtime().draw(); }
@@ -116,8 +147,17 @@ private:
         _player.waitFor([this] { return !_player.screen().empty(); }, "the next screen", LONGEST_CHANGE_SECONDS);
     }
 
-    /// Mostly on something, as a child aims; otherwise anywhere, even just off the stage.
     Point _place() {
+        const Point place = _anyPlace();
+        const auto leadsBack = [&](const char* name) {
+            const Node* button = _player.find(name);
+            return button && button->globalBounds().contains(place);
+        };
+        return std::ranges::any_of(WAYS_BACK, leadsBack) && !_oneIn(20) ? _place() : place;
+    }
+
+    /// Mostly on something, as a child aims; otherwise anywhere, even just off the stage.
+    Point _anyPlace() {
         constexpr double OVERSHOOT = 10;
         const auto [width, height] = _player.stageSize();
         std::vector<Point> targets;
