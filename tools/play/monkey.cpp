@@ -17,11 +17,13 @@ constexpr int FINGERS = 3;
 constexpr int MOST_GESTURES_ON_A_SCREEN = 20'000;
 constexpr double LONGEST_CHANGE_SECONDS = 30;
 
-constexpr std::array WAYS_ON{"tickButton", "turnOn_mc", "continue_btn", "title_make", "title_race", "done", "next",
-                             "gallery_race", "track1", "level_1", "next_btn", "replay_btn", "close_btn", "closeButton",
-                             "close_button", "no_mc", "get_button", "buy_button"};
+constexpr std::array WAYS_ON{"tickButton", "turnOn_mc",    "continue_btn", "title_make", "title_race", "done",
+                             "next",       "gallery_race", "track1",       "level_1",    "next_btn",   "replay_btn",
+                             "close_btn",  "closeButton",  "close_button", "no_mc",      "get_button", "buy_button"};
 /// Pressed as often as anything else, these would keep the monkey near the title for good.
-constexpr std::array WAYS_BACK{"home", "homeButton", "settings_privacy", "termsButton", "privacyButton", "clearButton", "yes_mc", "back"};
+constexpr std::array WAYS_BACK{"home",        "homeButton",    "playAgainButton", "settings_privacy",
+                               "termsButton", "privacyButton", "clearButton",     "yes_mc",
+                               "back"};
 
 /// Adds the middle of everything beneath `node` that could take a touch.
 void gatherTargets(const Node& node, const Rect& stage, std::vector<Point>& targets) {
@@ -57,9 +59,10 @@ private:
 
     Gesture _chooseGesture() {
         static constexpr std::pair<Gesture, int> PER_THOUSAND[]{
-            {&Monkey::_tap, 280},     {&Monkey::_drag, 240},     {&Monkey::_tapTogether, 50}, {&Monkey::_moveOneFinger, 160},
-            {&Monkey::_pressOn, 100}, {&Monkey::_dawdle, 130},   {&Monkey::_pressBack, 15},   {&Monkey::_lookAway, 10},
-            {&Monkey::_draw, 10},     {&Monkey::_resize, 5}};
+            {&Monkey::_tap, 280},           {&Monkey::_drag, 240},    {&Monkey::_tapTogether, 50},
+            {&Monkey::_moveOneFinger, 160}, {&Monkey::_pressOn, 100}, {&Monkey::_dawdle, 130},
+            {&Monkey::_pressBack, 15},      {&Monkey::_lookAway, 10}, {&Monkey::_draw, 10},
+            {&Monkey::_resize, 5}};
         int roll = _below(1000);
         for (const auto& [gesture, share] : PER_THOUSAND) {
             if ((roll -= share) < 0) return gesture;
@@ -108,7 +111,8 @@ private:
     void _pressOn() {
         _lift(0);
         std::vector<const char*> shown;
-        std::ranges::copy_if(WAYS_ON, std::back_inserter(shown), [this](const char* name) { return _player.find(name); });
+        std::ranges::copy_if(WAYS_ON, std::back_inserter(shown),
+                             [this](const char* name) { return _player.find(name); });
         if (!shown.empty() && !_oneIn(4)) return _player.tap(shown[_below(static_cast<int>(shown.size()))]);
         if (_player.screen() == "make" && _player.find("WheelRack")) return _fitWheel();
         if (_player.screen() == "race" && _player.find("race")) return _driveALittle();
@@ -153,7 +157,7 @@ private:
             const Node* button = _player.find(name);
             return button && button->globalBounds().contains(place);
         };
-        return std::ranges::any_of(WAYS_BACK, leadsBack) && !_oneIn(20) ? _place() : place;
+        return std::ranges::any_of(WAYS_BACK, leadsBack) && !_oneIn(50) ? _place() : place;
     }
 
     /// Mostly on something, as a child aims; otherwise anywhere, even just off the stage.
