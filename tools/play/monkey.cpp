@@ -17,9 +17,10 @@ constexpr int FINGERS = 3;
 constexpr int MOST_GESTURES_ON_A_SCREEN = 20'000;
 constexpr double LONGEST_CHANGE_SECONDS = 30;
 
-constexpr std::array WAYS_ON{"tickButton", "turnOn_mc",    "continue_btn", "title_make", "title_race", "done",
-                             "next",       "gallery_race", "track1",       "level_1",    "next_btn",   "replay_btn",
-                             "close_btn",  "closeButton",  "close_button", "no_mc",      "get_button", "buy_button"};
+constexpr std::array WAYS_ON{"tickButton",   "turnOn_mc", "continue_btn", "title_make",   "title_race",
+                             "shop",         "done",      "next",         "gallery_race", "track1",
+                             "level_1",      "next_btn",  "replay_btn",   "close_btn",    "closeButton",
+                             "close_button", "no_mc",     "get_button",   "buy_button"};
 /// Pressed as often as anything else, these would keep the monkey near the title for good.
 constexpr std::array WAYS_BACK{"home",        "homeButton",    "playAgainButton", "settings_privacy",
                                "termsButton", "privacyButton", "clearButton",     "yes_mc",
