@@ -14,9 +14,8 @@ struct Assets {
     static Bytes synchronousLoadFile(const std::string& path) { return readFile(getFile(path)); }
 
     /// Loads what the screen needs, but for the atlases and the automatic loops that the previous one hands over.
-    static void fLoadAssets(ScreenData& screen, Atlases carriedOver = {}, LoopTable* previousLoops = nullptr) {
-        _loader().fLoad(screen, std::move(carriedOver), previousLoops);
-    }
+    /// The first load waits for the vector library, if there is one.
+    static void fLoadAssets(ScreenData& screen, Atlases carriedOver = {}, LoopTable* previousLoops = nullptr);
     static void fUnload() { _loader().fUnload(); }
 
     template <class Owner, class Handler>

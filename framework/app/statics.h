@@ -7,7 +7,7 @@
 
 namespace framework {
 
-/// The framework's constants, and its three settings.
+/// The framework's constants, and its settings.
 struct Statics {
     static constexpr const char* ASSET_FOLDER = "assets/";
     static constexpr const char* SCREEN_XML_FOLDER = "screen_xml/";
@@ -40,6 +40,7 @@ struct Statics {
     static Statics& inst() { return singleton<Statics>(); }
 
     std::string PATH_EXPANSION_PACK;
+    std::string PATH_VECTOR_LIBRARY;  ///< more symbols, in one rig file below the asset folder; none when empty
     int FPS = 25;
     bool IDE = false;  ///< a development run: no activation handling, analytics or adverts
 };

@@ -5,6 +5,7 @@
 
 #include "framework/app/assets.h"
 #include "framework/screendata/screen_data.h"
+#include "platform/clips/symbols.h"
 #include "platform/storage/files.h"
 #include "tests/framework/small_app.h"
 
@@ -103,6 +104,21 @@ TEST_F(Descriptor, AnAutomaticLoopOfTheSameFileIsNotLoadedAgain) {
     EXPECT_EQ(Assets::fGetSounds().at("same"), before.at("same"));
     EXPECT_NE(Assets::fGetSounds().at("other"), before.at("other"));
     EXPECT_THAT(first->carryOverLoops, ElementsAre(Key("same")));
+}
+
+TEST_F(Descriptor, TheFirstLoadWaitsForTheVectorLibrary) {
+    write("more.xml", R"(<rigs><rig name="FromTheLibrary"/></rigs>)");
+    Statics::inst().PATH_VECTOR_LIBRARY = "more.xml";
+    std::vector<bool> symbolAtEachReport;
+    const auto listener = make<Object>();
+    Assets::addLoadListener(listener.get(),
+                            [&] { symbolAtEachReport.push_back(Symbols::inst().has("FromTheLibrary")); });
+
+    Assets::fLoadAssets(*read(""));
+    Assets::fLoadAssets(*read(""));
+    EXPECT_TRUE(symbolAtEachReport.empty());
+    runtime.step();
+    EXPECT_THAT(symbolAtEachReport, ElementsAre(true));
 }
 
 TEST_F(Descriptor, AFileIsTakenFromStorageThenTheExpansionPackThenTheApplication) {
