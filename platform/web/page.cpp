@@ -1,7 +1,10 @@
 #include "platform/web/page.h"
 
 #include <litehtml/litehtml.h>
+// Needs what the header above declares.
+#include <litehtml/el_td.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/error.h"
@@ -13,6 +16,7 @@ namespace platform {
 namespace {
 
 constexpr int DEFAULT_FONT_SIZE = 16;
+constexpr int MAX_FONT_SIZE = 200;
 constexpr int DOTS_PER_INCH = 96;
 constexpr int POINTS_PER_INCH = 72;
 constexpr double OPAQUE = 0xFF;
@@ -51,6 +55,19 @@ Rect rectOf(const litehtml::position& box) { return {1.0 * box.x, 1.0 * box.y, 1
 Color colorOf(const litehtml::web_color& color) { return color.red << 16 | color.green << 8 | color.blue; }
 int whole(double length) { return static_cast<int>(std::lround(length)); }
 
+/// The engine believes whatever span a cell claims: a negative one crashes it, and a huge one fills the memory.
+class SpanningCell final : public litehtml::el_td {
+public:
+    using el_td::el_td;
+
+    void set_attr(const char* name, const char* value) override {
+        constexpr long MAX_SPAN = 100;
+        const bool isSpan = std::string_view(name) == "colspan" || std::string_view(name) == "rowspan";
+        if (!isSpan) return el_td::set_attr(name, value);
+        el_td::set_attr(name, std::to_string(std::clamp(std::strtol(value, nullptr, 10), 1L, MAX_SPAN)).c_str());
+    }
+};
+
 /// Answers the layout engine's questions, and writes down what it draws.
 class Recorder final : public litehtml::document_container {
 public:
@@ -64,6 +81,7 @@ public:
     Handle create_font(Text, int size, int weight, litehtml::font_style, unsigned decoration,
                        litehtml::font_metrics* metrics) override {
         constexpr int BOLD_WEIGHT = 600;
+        size = std::clamp(size, 1, MAX_FONT_SIZE);
         metrics->height = whole(_font.lineHeight(size));
         metrics->ascent = whole(_font.baseline(size));
         metrics->descent = metrics->height - metrics->ascent;
@@ -108,14 +126,15 @@ public:
         }
     }
 
-    void draw_borders(Handle, const litehtml::borders& borders, const litehtml::position& box, bool) override {
-        const auto side = [this](const litehtml::border& border, const litehtml::position& strip) {
-            if (border.style > litehtml::border_style_hidden) _fill(rectOf(strip), border.color);
+    void draw_borders(Handle, const litehtml::borders& borders, const litehtml::position& place, bool) override {
+        const Rect box = rectOf(place);  // in reals, since a page's own widths can overflow an int
+        const auto side = [this](const litehtml::border& border, const Rect& strip) {
+            if (border.style > litehtml::border_style_hidden) _fill(strip, border.color);
         };
-        side(borders.top, {box.x, box.y, box.width, borders.top.width});
-        side(borders.bottom, {box.x, box.bottom() - borders.bottom.width, box.width, borders.bottom.width});
-        side(borders.left, {box.x, box.y, borders.left.width, box.height});
-        side(borders.right, {box.right() - borders.right.width, box.y, borders.right.width, box.height});
+        side(borders.top, {box.x, box.y, box.width, 1.0 * borders.top.width});
+        side(borders.bottom, {box.x, box.bottom() - borders.bottom.width, box.width, 1.0 * borders.bottom.width});
+        side(borders.left, {box.x, box.y, 1.0 * borders.left.width, box.height});
+        side(borders.right, {box.right() - borders.right.width, box.y, 1.0 * borders.right.width, box.height});
     }
 
     void get_image_size(Text address, Text base, litehtml::size& size) override {
@@ -145,6 +164,12 @@ public:
         media.resolution = DOTS_PER_INCH;
     }
 
+    litehtml::element::ptr create_element(Text, const litehtml::string_map& attributes,
+                                          const litehtml::document::ptr& document) override {
+        const bool spans = attributes.contains("colspan") || attributes.contains("rowspan");
+        return spans ? std::make_shared<SpanningCell>(document) : nullptr;
+    }
+
     int pt_to_px(int points) const override { return points * DOTS_PER_INCH / POINTS_PER_INCH; }
     int get_default_font_size() const override { return DEFAULT_FONT_SIZE; }
     Text get_default_font_name() const override { return "sans-serif"; }
@@ -160,9 +185,6 @@ public:
     void set_clip(const litehtml::position&, const litehtml::border_radiuses&, bool, bool) override {}
     void del_clip() override {}
     void get_language(std::string&, std::string&) const override {}
-    litehtml::element::ptr create_element(Text, const litehtml::string_map&, const litehtml::document::ptr&) override {
-        return nullptr;
-    }
 
 private:
     struct Style {

@@ -141,6 +141,16 @@ TEST_F(Web, WhatCannotBeLoadedGivesAnErrorAndANotice) {
     }
 }
 
+TEST_F(Web, AbsurdNumbersInAPageNeitherCrashNorHangIt) {
+    for (const char* html : {"<div style='display: inline-block; border: 4294967296px solid'>word",
+                             "<p style='font-size: -2147483648px; line-height: 2'>word",
+                             "<table><tr><td colspan=-214741>word<td>b</table>",
+                             "<table><tr><td COLSPAN=99999999 rowspan=99999999>word<td>b</table>"}) {
+        EXPECT_EQ(open(local("a.html", html)), "complete") << html;
+        EXPECT_THAT(text(), HasSubstr("word"));
+    }
+}
+
 TEST_F(Web, ClosingItAbandonsALoad) {
     server.serve("/", {.silent = true});
     view->loadUrl(server.url("/"));
