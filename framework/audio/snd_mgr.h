@@ -45,7 +45,7 @@ public:
     void stopAllSnd(const Ids& except = {});
     void recoverSounds();
 
-    void addAudioData(std::shared_ptr<AudioData> item) { addGroup(item->group).addItem(item); }
+    void addAudioData(const std::shared_ptr<AudioData>& item) { addGroup(item->group).addItem(item); }
     SoundGroup* findGroup(std::string_view name);
     SoundGroup& addGroup(const std::string& name);
     /// Of the main group. While it is muted every channel is silent, and one-shots are not even started.

@@ -179,8 +179,9 @@ TEST_F(Workshop, PaintNeedsACanAndStopsWithTheFinger) {
     player.up(0);
     EXPECT_FALSE(SndMgr::inst().isPlaying("spray"));
     const Picture& painted = car().drawing().picture();
+    const int middle = painted.height / 2;
     for (int x = 100; x < painted.width - 100; x += 7)
-        EXPECT_NEAR(painted.at(x, painted.height / 2)[1], 0x1B, 8) << "a gap at " << x;
+        EXPECT_NEAR(painted.at(x, middle)[1], 0x1B, 8) << "a gap at " << x;
 }
 
 TEST_F(Workshop, TheSixthStickerSendsTheFirstBack) {

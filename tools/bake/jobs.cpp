@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 /// The folder that holds the job's files, made first if need be.
 Path cached(const Job& job, const Path& cache, std::atomic<int>& ran) {
-    const Path entry = cache / digest(job.inputs);
+    Path entry = cache / digest(job.inputs);
     if (fs::exists(entry)) return entry;
 
     Outputs outputs;

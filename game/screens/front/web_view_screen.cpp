@@ -28,7 +28,7 @@ std::string remoteAddress(const std::string& anchor) {
 
 /// A fresh copy of the shipped pages in the storage directory or, when none can be made, the shipped ones themselves.
 Path copyOfLocalPages() {
-    const Path copy = Directories::inst().storage / Statics::ASSET_FOLDER / LOCAL_FOLDER;
+    Path copy = Directories::inst().storage / Statics::ASSET_FOLDER / LOCAL_FOLDER;
     try {
         copyOver(shippedAsset(LOCAL_FOLDER), copy);
         return copy;

@@ -17,7 +17,7 @@ struct RaceAssets {
     // The race cannot do without any of its art: these throw an `Error` for what is missing.
     Texture texture(std::string_view atlasId, std::string_view region) const {
         const auto atlas = entryOf(atlases, atlasId);
-        const Texture found = atlas ? atlas->getTexture(region) : Texture();
+        Texture found = atlas ? atlas->getTexture(region) : Texture();
         if (!found) throw Error("the race's atlas '{}' has no picture '{}'", atlasId, region);
         return found;
     }

@@ -33,7 +33,7 @@ protected:
     std::array<int, 4> lanes() const { return {racer(0).lane, racer(1).lane, racer(2).lane, racer(3).lane}; }
 
     std::shared_ptr<MoveItem> dropOn(const SoapBox& target, ItemKind kind) {
-        const auto item = make<MoveItem>(kind, make<Quad>(60, 40), nullptr);
+        auto item = make<MoveItem>(kind, make<Quad>(60, 40), nullptr);
         item->item->setPosition(target.x() + 10, LANES_Y[target.lane] - rulesOf(kind).raisedBy);
         manager().registerItem(item);
         return item;

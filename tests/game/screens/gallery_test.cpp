@@ -16,7 +16,7 @@ constexpr Size DISPLAYS[]{{1024, 768}, {1366, 768}, {2400, 1080}};
 /// Plays the gallery with a car of Hopwell's in each of the given slots.
 class GalleryPlayer : public play::Player {
 public:
-    explicit GalleryPlayer(std::vector<int> filledSlots, Size display = DISPLAYS[1], bool deleteMode = false)
+    explicit GalleryPlayer(const std::vector<int>& filledSlots, Size display = DISPLAYS[1], bool deleteMode = false)
         : Player({.size = display, .seed = 1}) {
         const CarData car{.character = "hopwell",
                           .wheelDatas = {{.stageOffSet = {40, 101}}, {.stageOffSet = {260, 101}}}};

@@ -17,7 +17,7 @@ constexpr EventType<int> COUNT{"count"};
 
 class Lifetime : public testing::Test {
 protected:
-    auto note(std::string word) {
+    auto note(const std::string& word) {
         return [this, word] { heard.push_back(word); };
     }
     /// Listens on behalf of a new owner, which it gives back.

@@ -18,7 +18,7 @@ protected:
 
     /// A square of 50 units that notes the phases of its touches.
     std::shared_ptr<Quad> addPad(std::vector<TouchPhase>& phases, double x = 0) {
-        const auto pad = stage.add<Quad>(50, 50);
+        auto pad = stage.add<Quad>(50, 50);
         pad->setX(x);
         pad->addEventListener(TOUCH, &stage, [&phases](const Touch& touch) { phases.push_back(touch.phase); });
         return pad;

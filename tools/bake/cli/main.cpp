@@ -9,7 +9,7 @@
 
 using namespace bake;
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Turns the sources in art/ into the files that the game ships.");
     app.require_subcommand(1)->fallthrough();
     std::string project = ".";
@@ -26,20 +26,18 @@ int main(int argc, char** argv) {
     for (CLI::App* command : app.get_subcommands({})) command->add_option("arguments", words)->required();
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        output = words.back();
-        words.pop_back();
-        const std::vector<Path> fonts{TEXT_FONT_FILE, ARABIC_FONT_FILE};
-        useOnlyFonts(fonts);
-        if (all->parsed()) {
-            bakeAll(project, fonts, SOUNDFONT_FILE, output);
-            return 0;
-        }
-        if (show->parsed()) words.insert(words.begin(), "drawing");
-        Catalogue catalogue(project);
-        writeFile(output, encodePng(contactSheet(catalogue, words, options)));
-    } catch (const std::exception& error) {
-        std::cerr << "error: " << error.what() << '\n';
-        return 1;
+    output = words.back();
+    words.pop_back();
+    const std::vector<Path> fonts{TEXT_FONT_FILE, ARABIC_FONT_FILE};
+    useOnlyFonts(fonts);
+    if (all->parsed()) {
+        bakeAll(project, fonts, SOUNDFONT_FILE, output);
+        return 0;
     }
+    if (show->parsed()) words.insert(words.begin(), "drawing");
+    Catalogue catalogue(project);
+    writeFile(output, encodePng(contactSheet(catalogue, words, options)));
+} catch (const std::exception& error) {
+    std::cerr << "error: " << error.what() << '\n';
+    return 1;
 }

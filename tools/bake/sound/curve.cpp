@@ -11,7 +11,7 @@ double Curve::at(double progress) const {
     return std::lerp(points[before], points[std::min(before + 1, points.size() - 1)], place - std::floor(place));
 }
 
-Curve curveOf(const Statement& statement, const std::string& option, Curve otherwise) {
+Curve curveOf(const Statement& statement, const std::string& option, const Curve& otherwise) {
     Curve curve;
     for (const std::string& item : split(statement.option(option), ","))
         curve.points.push_back(statement.toNumber(item));

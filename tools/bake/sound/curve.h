@@ -17,6 +17,6 @@ struct Curve {
 };
 
 /// Reads an option's numbers, which have commas between them.
-Curve curveOf(const Statement& statement, const std::string& option, Curve otherwise = {});
+Curve curveOf(const Statement& statement, const std::string& option, const Curve& otherwise = {});
 
 }  // namespace bake::sound
