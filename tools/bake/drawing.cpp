@@ -141,7 +141,7 @@ private:
         for (const auto& child : source) _copy(child, copy, scope);
     }
 
-    void _copyUse(const pugi::xml_node& use, pugi::xml_node parent, Scope scope) {
+    void _copyUse(const pugi::xml_node& use, pugi::xml_node parent, const Scope& scope) {
         const auto [file, target] =
             _resolve(use.attribute("href").as_string(use.attribute("xlink:href").value()), scope.file);
         const std::string transform = fmt::format("{} translate({} {})", use.attribute("transform").value(),

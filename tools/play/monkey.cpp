@@ -66,7 +66,8 @@ private:
             {&Monkey::_resize, 5}};
         int roll = _below(1000);
         for (const auto& [gesture, share] : PER_THOUSAND) {
-            if ((roll -= share) < 0) return gesture;
+            roll -= share;
+            if (roll < 0) return gesture;
         }
         return &Monkey::_tap;
     }
