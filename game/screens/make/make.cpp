@@ -3,8 +3,6 @@
 #include <fmt/core.h>
 #include "framework/sprites/asset_creator.h"
 
-#include <algorithm>
-
 #include "framework/app/statics.h"
 #include "framework/spritesheet/atlas_generator.h"
 #include "game/screens/make/zone.h"
@@ -19,23 +17,24 @@ using App = ApplicationStatics;
 constexpr double FIRST_ARRIVAL_EXTRA = 3000;
 constexpr double ZONE_ABOVE_EDGE = 5;
 constexpr double UNLOCK_PANEL_DROP = 30;
-constexpr std::array SCALE_FACTORS{1, 2, 4};
+constexpr std::array SCALE_FACTORS{4, 2, 1};
 constexpr const char* CAR_FOLDER = "car/";
 
-Picture makeSmallImage(const Bitmap& drawing, double scale) {
-    if (scale == 1) return drawing.picture();
-    Bitmap small(static_cast<int>(drawing.width() * scale), static_cast<int>(drawing.height() * scale));
-    small.draw(*make<Image>(drawing.texture()), Matrix::scaling(scale, scale));
-    return small.picture();
+Bitmap makeSmallImage(const Bitmap& drawing) {
+    Bitmap half(drawing.width() / 2, drawing.height() / 2);
+    half.draw(*make<Image>(drawing.texture()), Matrix::scaling(0.5, 0.5));
+    return half;
 }
 
-/// At every factor, since the next run may be on another display.
-bool writeCarPictures(const Bitmap& drawing, int slot) {
+/// At every factor, since the next run may be on another display. Each picture is half of the one before, which is as
+/// smooth as shrinking the drawing in one go and much quicker.
+bool writeCarPictures(Bitmap drawing, int slot) {
     const std::string name = fmt::format("car{}", slot + 1);
-    return std::ranges::all_of(SCALE_FACTORS, [&](int factor) {
-        return AtlasGenerator::generateAtlas(makeSmallImage(drawing, factor * ART_SCALE), CAR_FOLDER, name, factor)
-            .has_value();
-    });
+    for (const int factor : SCALE_FACTORS) {
+        if (factor != SCALE_FACTORS.front()) drawing = makeSmallImage(drawing);
+        if (!AtlasGenerator::generateAtlas(drawing.picture(), CAR_FOLDER, name, factor)) return false;
+    }
+    return true;
 }
 
 }  // namespace
