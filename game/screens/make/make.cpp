@@ -1,9 +1,9 @@
 #include "game/screens/make/make.h"
 
 #include <fmt/core.h>
-#include "framework/sprites/asset_creator.h"
 
 #include "framework/app/statics.h"
+#include "framework/sprites/asset_creator.h"
 #include "framework/spritesheet/atlas_generator.h"
 #include "game/screens/make/zone.h"
 #include "platform/clips/symbols.h"
