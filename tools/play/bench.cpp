@@ -80,6 +80,7 @@ private:
         std::vector<double> steps;
         std::vector<double> frames;
         int drawCalls = 0;
+        _draw();  // the way here was not drawn, as it would have been in a window
         for (int frame = 0; frame < FRAMES; ++frame) {
             steps.push_back(millisecondsFor([&] { step(frame); }));
             frames.push_back(millisecondsFor([this] { _draw(); }));
@@ -158,8 +159,7 @@ private:
     }
 
     void _measureDrag(const std::string& name, const std::function<Point(int)>& path) {
-        _player.down(0, path(0));
-        _measure(name, [&](int frame) { _player.move(0, path(frame)); });
+        _measure(name, [&](int frame) { frame == 0 ? _player.down(0, path(0)) : _player.move(0, path(frame)); });
         _player.up(0);
     }
 
