@@ -79,6 +79,25 @@ TEST_F(CharacterSelectTest, ADragThatTheMenuCutsOffStillEndsOnACard) {
     EXPECT_TRUE(offers("flipmoss"));
 }
 
+TEST_F(CharacterSelectTest, AnIndexThatNamesNoCardChangesNothing) {
+    open({1366, 768});
+    auto& cards = dynamic_cast<character::Icons&>(*player.find("hopwell")->parent());
+    const auto states = [&] {
+        std::vector<int> all;
+        for (int index = 0; index < 10; ++index)
+            all.push_back(dynamic_cast<const character::Icon&>(*cards.childAt(index)).state());
+        return all;
+    };
+    const std::vector<int> before = states();
+    for (const int index : {-1, 10, 11}) {
+        EXPECT_NO_THROW(cards.setState(index, 1)) << index;
+        EXPECT_NO_THROW(cards.pulseIcon(index)) << index;
+        EXPECT_NO_THROW(cards.pulseIcon(index, false)) << index;
+    }
+    EXPECT_EQ(states(), before);
+    EXPECT_TRUE(offers("hopwell"));
+}
+
 }  // namespace
 
 }  // namespace game
