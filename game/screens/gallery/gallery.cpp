@@ -164,7 +164,9 @@ void Gallery::_endDrag(bool mayRace) {
     if (distance > SWOOSH_DISTANCE) {
         playSndById("swoosh");
     } else if (distance < TAP_DISTANCE && drag.touchingCar && mayRace) {
-        _raceCar(_platforms->currentPlatformIndex());
+        // A car dragged onto an empty garage only settles there: there is nothing in it to race.
+        const Platform* centred = _platforms->currentPlatform();
+        if (centred && centred->isCar()) _raceCar(centred->index());
     }
 }
 

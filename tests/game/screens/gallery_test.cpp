@@ -67,6 +67,23 @@ TEST(Gallery, ATapOnTheCarRacesItOnEveryDisplay) {
     }
 }
 
+TEST(Gallery, ACarDraggedOntoAnotherGarageRacesOnlyWhatStandsThere) {
+    for (const bool neighbourFilled : {true, false}) {
+        GalleryPlayer player(neighbourFilled ? std::vector{0, 1} : std::vector{0});
+        const Point from = player.onCar();
+        player.drag(from, from - Point{player.row().platformDistance(), 0});
+        player.wait(0.5);
+        if (neighbourFilled) {
+            player.until("level");
+            EXPECT_EQ(ApplicationStatics::inst().RACING_CAR_INDEX, 1);
+        } else {
+            EXPECT_EQ(player.screen(), "gallery");
+            EXPECT_TRUE(player.restsOn(1));
+            EXPECT_EQ(ApplicationStatics::inst().RACING_CAR_INDEX, 0);
+        }
+    }
+}
+
 TEST(Gallery, TheRowHasABeginningUntilItHasMovedAndThenWrapsBothWays) {
     for (const Size display : DISPLAYS) {
         GalleryPlayer player({}, display);
