@@ -204,7 +204,7 @@ void BonusGame::_pan(double seconds) {
 }
 
 void BonusGame::_onTouch(const Touch& touch) {
-    if (touch.phase != TouchPhase::Moved) _touching = touch.phase == TouchPhase::Began;
+    if (_finger.follows(touch)) _touching = !touch.over();
 }
 
 // Meeting things
@@ -250,6 +250,7 @@ void BonusGame::_popBalloon() {
     if (!_car->popBalloon()) return;
     _phase = Phase::Falling;
     _touching = false;
+    _finger.release();
     removeEventListener(TOUCH, this);
     _positioner->removeEventListeners(this);
 }

@@ -99,12 +99,14 @@ void BonusGameScreen::_startPractice() {
 }
 
 void BonusGameScreen::_onTouch(const Touch& touch) {
+    if (!_practiceFinger.follows(touch)) return;
     if (touch.phase == TouchPhase::Began) _helpPanel->touchBegan();
     if (touch.over()) _helpPanel->touchEnded();
 }
 
 void BonusGameScreen::_endPractice() {
     removeEventListener(TOUCH, this, &BonusGameScreen::_onTouch);
+    _practiceFinger.release();
     _helpPanel->stop();
     _helpPanel->removeFromParent();
     pauseScreen(false);
