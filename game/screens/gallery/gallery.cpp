@@ -151,10 +151,13 @@ void Gallery::_dragBy(double dx) {
     if (atBeginning && dx > 0) return;
     _platforms->moveBy(dx, 0);
     _hideHint();
+    // Once the row slides, its buttons would slide away beneath any other finger that pressed them.
+    if (std::abs(_platforms->x() - _drag->startX) > TAP_DISTANCE) _platforms->setTouchable(false);
 }
 
 void Gallery::_endDrag(bool mayRace) {
     const Drag drag = *std::exchange(_drag, std::nullopt);
+    _platforms->setTouchable(true);
     const double destination = _destination(_platforms->x() > drag.startX);
     if (destination != screenW / 2) _platforms->firstPlatform = false;
     _platformTween =

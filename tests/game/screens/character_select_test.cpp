@@ -79,6 +79,26 @@ TEST_F(CharacterSelectTest, ADragThatTheMenuCutsOffStillEndsOnACard) {
     EXPECT_TRUE(offers("flipmoss"));
 }
 
+TEST_F(CharacterSelectTest, APortraitTappedWhileAnotherFingerDragsTheCardsChoosesNothing) {
+    for (const double dragged : {0.0, 100.0}) {
+        open({1366, 768});
+        const Point wallpaper = middle() + Point{170, 0};
+        player.down(1, wallpaper);
+        for (int step = 1; step <= 10; ++step) player.move(1, wallpaper - Point{dragged * step / 10, 0});
+        player.tap(middle());
+        if (dragged == 0) {
+            player.until("make");
+            EXPECT_EQ(chosen(), "hopwell") << "a resting hand leaves the portraits free";
+            continue;
+        }
+        player.wait(0.5);
+        EXPECT_EQ(player.screen(), "character");
+        player.up(1);
+        player.wait(1);
+        EXPECT_TRUE(offers("flipmoss"));
+    }
+}
+
 TEST_F(CharacterSelectTest, AnIndexThatNamesNoCardChangesNothing) {
     open({1366, 768});
     auto& cards = dynamic_cast<character::Icons&>(*player.find("hopwell")->parent());

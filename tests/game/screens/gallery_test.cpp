@@ -84,6 +84,25 @@ TEST(Gallery, ACarDraggedOntoAnotherGarageRacesOnlyWhatStandsThere) {
     }
 }
 
+TEST(Gallery, AGarageButtonPressedWhileAnotherFingerDragsTheRowDoesNothing) {
+    for (const double dragged : {0.0, 100.0}) {
+        GalleryPlayer player({0, 1});
+        const Point roof{player.stageSize().x / 2 + 50, 75};
+        player.down(1, roof);
+        for (int step = 1; step <= 10; ++step) player.move(1, roof - Point{dragged * step / 10, 0});
+        player.tap("slot1/gallery_race");
+        if (dragged == 0) {
+            player.until("level");
+            continue;
+        }
+        player.wait(0.5);
+        EXPECT_EQ(player.screen(), "gallery");
+        player.up(1);
+        player.wait(0.5);
+        EXPECT_TRUE(player.restsOn(1));
+    }
+}
+
 TEST(Gallery, TheRowHasABeginningUntilItHasMovedAndThenWrapsBothWays) {
     for (const Size display : DISPLAYS) {
         GalleryPlayer player({}, display);
