@@ -156,6 +156,20 @@ TEST_F(Racing, TheFirstRaceWaitsForItsHelpAndSwipesWaitForTheLights) {
     EXPECT_EQ(racer(0).lane, 2);
 }
 
+TEST_F(Racing, FingersThatSwipeTogetherChangeOneLane) {
+    startRacing(EASY);
+    ASSERT_EQ(racer(0).lane, 3);
+    for (const int fingers : {2, 3}) {
+        for (int finger = 1; finger <= fingers; ++finger) player.down(finger, {200.0 + 100 * finger, 300});
+        for (const double y : {280, 250, 220}) {
+            for (int finger = 1; finger <= fingers; ++finger) player.move(finger, {200.0 + 100 * finger, y});
+        }
+        for (int finger = 1; finger <= fingers; ++finger) player.up(finger);
+        player.wait(1);
+    }
+    EXPECT_EQ(racer(0).lane, 1);
+}
+
 TEST_F(Racing, LeavingTheApplicationPausesARunningRaceUntilItIsResumed) {
     startRacing(EASY);
     player.runtime().setActive(false);
