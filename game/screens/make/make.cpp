@@ -92,7 +92,9 @@ void Make::_createButtons() {
         button->setPosition(direction == MakeNative::DIRECTION_LEFT ? _screenWidth - button->width() : 0,
                             _screenHeight - button->height());
         button->setVisible(false);
-        button->addEventListener(Button::TRIGGERED, this, [this, direction] { _leaveStep(direction); });
+        button->addEventListener(Button::TRIGGERED, this, [this, direction] {
+            if (!_builder->carrying()) _leaveStep(direction);  // the part in another finger would be snatched away
+        });
         return button;
     };
     _back = addButton("back", MakeNative::DIRECTION_RIGHT);

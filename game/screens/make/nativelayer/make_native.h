@@ -63,6 +63,8 @@ public:
     /// One finger, from `Began` to its end, in logical units. `Cancelled` sends a dragged part back and stops the
     /// spray.
     void touchAt(TouchPhase phase, Point at, Point movement);
+    /// Whether a finger is carrying a part about.
+    bool carrying() const { return _gesture.dragged != nullptr; }
 
     /// Applies the padlocks and price tags again.
     void update() { _racks->update(); }
