@@ -205,5 +205,31 @@ TEST(Gallery, TheCentredCarsDriverPeeksInAtEachEdgeByTurns) {
     EXPECT_TRUE(last->x() == -200 || last->x() == player.stageSize().x + 200);
 }
 
+TEST(Gallery, NoPeekingDriverMeetsACornerButton) {
+    constexpr double WATCHED_SECONDS = 24;
+    for (const Size display : DISPLAYS) {
+        for (const std::string_view character : ApplicationStatics::CHARACTERS) {
+            GalleryPlayer player({}, display);
+            CustomUserData::inst().setCarData(
+                0, CarData{.character = std::string(character),
+                           .wheelDatas = {{.stageOffSet = {40, 101}}, {.stageOffSet = {260, 101}}}});
+            player.goTo("gallery");
+            const auto& peekers = dynamic_cast<Container&>(*player.currentScreen().children().back());
+            for (int frame = 0; frame < WATCHED_SECONDS * FRAME_RATE; ++frame) {
+                player.wait(STEP_SECONDS);
+                for (const auto& peeker : peekers.children()) {
+                    if (!peeker->visible()) continue;
+                    for (const char* name : {"make", "settings"}) {
+                        const Node* button = player.find(name);
+                        ASSERT_FALSE(button && button->visible() &&
+                                     button->globalBounds().intersects(peeker->globalBounds()))
+                            << character << " meets " << name << " at " << display.width << "x" << display.height;
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game
