@@ -79,6 +79,20 @@ TEST_F(Front, AFirstRunAsksForALanguageAndConsentAndASecondDoesNot) {
     player.until("title");
 }
 
+TEST_F(Front, AFirstRunLogsNoErrorAndThePopupsSoundWhereTheScreenHasTheirSounds) {
+    const log::Capture logged;
+    player.restart();
+    chooseLanguage("de");
+    player.tap("checkbox_mc");
+    player.tap("continue_btn");
+    player.until("title");
+    for (const std::string& line : logged.lines()) EXPECT_THAT(line, Not(AnyOf(HasSubstr("rror"), HasSubstr("ERROR"))));
+
+    const int playing = Mixer::inst().channelsPlaying();
+    player.tap("settings");
+    EXPECT_EQ(Mixer::inst().channelsPlaying(), playing + 2) << "the button's click and the popup's own sound";
+}
+
 TEST_F(Front, EachConsentLinkOpensTheShippedPageAtItsPlaceAndComesBack) {
     const std::tuple<const char*, const char*, const char*, const char*> links[]{
         {"en", "tools_tf", "web_tools", "textBox_analytics_a"},
