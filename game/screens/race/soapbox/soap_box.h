@@ -59,6 +59,10 @@ private:
     enum class Stumble { Allowed, Preparing, Due, Recovering };
 
     void _buildOpponent(const RaceAssets& assets, const std::string& character);
+    /// How much of a jump from the ground of `lane` can be drawn before the car leaves the top of the screen. The
+    /// racer itself always jumps the whole height; only its picture stays lower.
+    double _shareOfJumpThatFits() const;
+    void _drawJump();
     void _fly();
     void _land();
     void _updateSpeed();
@@ -75,6 +79,8 @@ private:
     bool _movingUp = false;
     double _lift = 0;
     double _startJumpY = 0;
+    double _shownShareOfJump = 1;
+    double _groundedCarY = 0;
 
     bool _boosting = false;
     bool _jumpBoosting = false;
