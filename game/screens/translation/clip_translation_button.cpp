@@ -29,4 +29,10 @@ void ClipTranslationButton::setText(const std::string& text) {
     if (_arabic) _arabic->setAbsent(!drawn);
 }
 
+std::optional<TextInPanel> ClipTranslationButton::textInPanel() const {
+    const auto ink = shownInk(_text.get(), _arabic.get());
+    if (!ink) return std::nullopt;
+    return TextInPanel{_panel->globalBounds(), *ink, CLIP_TEXT_ACROSS, CLIP_TEXT_ABOVE, CLIP_TEXT_BELOW};
+}
+
 }  // namespace game
