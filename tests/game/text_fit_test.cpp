@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/data/custom_user_data.h"
 #include "game/screens/translation/clip_translation_button.h"
 #include "game/screens/translation/clip_translation_display.h"
 #include "game/screens/translation/translation_display.h"
@@ -31,6 +32,39 @@ std::string nameOf(const Node& node) {
     return name;
 }
 
+/// The panels that the tour goes by without stopping: the difficulties, the other results, Play in the practice and
+/// the acceptance that a player who has not accepted meets on the title.
+void visitTheRest(play::Player& player, const play::TourStop& stop) {
+    player.goTo(ApplicationStatics::SCREEN_LEVEL);
+    player.press("track1");
+    player.untilShown("level_3");
+    player.wait(1);
+    stop("level-difficulties");
+
+    CustomUserData& saved = CustomUserData::inst();
+    for (int wins = saved.racesWon(); wins < 4 * CustomUserData::WINS_PER_BODY + 1; ++wins) {
+        saved.wonRace();
+        player.goTo(ApplicationStatics::SCREEN_RESULTS);
+        player.wait(3.5);
+        stop(fmt::format("results-after-{}-wins", wins + 1));
+    }
+
+    const auto& cars = saved.carData();
+    ApplicationStatics::inst().RACING_CAR_INDEX =
+        static_cast<int>(std::ranges::find_if(cars, [](const auto& car) { return car != nullptr; }) - cars.begin());
+    player.goTo(ApplicationStatics::SCREEN_BONUS_GAME);
+    player.untilShown("help_panel");
+    player.down(1, {100, 250});
+    player.untilShown("bonus_game_go");
+    stop("bonus-practice-play");
+    player.up(1);
+
+    saved.appAccepted(false);
+    player.goTo(ApplicationStatics::SCREEN_TITLE);
+    player.untilShown("acceptButton");
+    stop("title-accept");
+}
+
 class TextFit : public testing::TestWithParam<std::string> {};
 
 TEST_P(TextFit, EveryShownTextKeepsItsPanelsPaddingAtEveryShape) {
@@ -56,6 +90,7 @@ TEST_P(TextFit, EveryShownTextKeepsItsPanelsPaddingAtEveryShape) {
             forEachShownPanel(clipLayer(), look);
         };
         play::runTour(player, {}, language, check);
+        visitTheRest(player, check);
     }
     EXPECT_THAT(tooNear, testing::IsEmpty());
 }
