@@ -25,6 +25,7 @@ protected:
         for (const auto& racer : race().soapBoxes()) {
             racer->lane = lane;
             racer->setY(racerY(lane));
+            racer->fitPicture();
         }
         look();
         for (const auto& racer : race().soapBoxes()) EXPECT_TRUE(racer->jump());

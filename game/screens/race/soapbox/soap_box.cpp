@@ -28,10 +28,18 @@ constexpr double jumpHeight() {
     return height;
 }
 
-// The lanes are 75 units apart, and the top one leaves little room above a racer: a racer is drawn at this size, so
-// that the tallest car and driver fit there whole, and a jump is drawn lower where it would leave the screen.
-constexpr double PICTURE_SCALE = 0.6;
+// The lanes are 75 units apart, and the top one leaves little room above a racer. Like a road seen from a little
+// above, a racer is drawn smaller the further up the road it is: at this size in the top lane, where the tallest car
+// and driver fit whole, and at full size in the bottom one. A jump is drawn lower where it would leave the screen.
+constexpr double FAR_SCALE = 0.6;
+constexpr double NEAR_SCALE = 1;
 constexpr double HEADROOM = 2;
+
+/// The size at which a racer whose wheels stand at `groundY` is drawn.
+constexpr double pictureScale(double groundY) {
+    const double nearness = (groundY - racerY(0)) / (racerY(LANE_COUNT - 1) - racerY(0));
+    return FAR_SCALE + (NEAR_SCALE - FAR_SCALE) * std::clamp(nearness, 0.0, 1.0);
+}
 
 constexpr double TILT_DEGREES_PER_UNIT = 0.5;
 constexpr double SLIDE_SECONDS = 0.1;
@@ -79,9 +87,15 @@ SoapBox::SoapBox(const RaceAssets& assets, const std::string& character, bool is
         if (!record) throw Error("there is no car in slot {} to race with", slot + 1);
         _buildSaved(*record, slot, assets.atlases, assets.skeleton(character));
     }
-    _car->setScale(PICTURE_SCALE);
-    _car->setPosition(_car->position() * PICTURE_SCALE);
-    _groundedCarY = _car->y();
+    _carOrigin = _car->position();
+}
+
+void SoapBox::fitPicture() {
+    const double scale = pictureScale(jumpingY());
+    _car->setScale(scale);
+    _car->setX(_carOrigin.x * scale);
+    _groundedCarY = _carOrigin.y * scale;
+    _drawJump();
 }
 
 void SoapBox::_buildOpponent(const RaceAssets& assets, const std::string& character) {
@@ -105,7 +119,7 @@ void SoapBox::start() {
 void SoapBox::advanceTime(double seconds) {
     if (_jumping) _fly();
     setDegrees((y() - jumpingY()) * TILT_DEGREES_PER_UNIT);
-    _drawJump();
+    fitPicture();
     _updateSpeed();
     _setWheelSpeed(_speed);
 
@@ -146,6 +160,8 @@ bool SoapBox::jump() {
     _nextAIMove.cancel();
     _lift = INITIAL_LIFT;
     _startJumpY = racerY(lane);
+    _shownShareOfJump = 1;
+    fitPicture();  // at its size on the lane where it will land
     _shownShareOfJump = _shareOfJumpThatFits();
     _jumping = _movingUp = true;
     _driver->jump();

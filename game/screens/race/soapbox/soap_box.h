@@ -36,6 +36,9 @@ public:
     void boost(bool jumpBoost = false);
     void decelerate() { _driver->decelerate(); }
 
+    /// Draws the racer at the size that its place on the road gives it: smaller the further up the road it is.
+    void fitPicture();
+
     /// Lifts the racer off its lane. Does nothing, and answers false, while it is in the air.
     bool jump();
     bool jumping() const { return _jumping; }
@@ -81,6 +84,7 @@ private:
     double _startJumpY = 0;
     double _shownShareOfJump = 1;
     double _groundedCarY = 0;
+    Point _carOrigin;  ///< where the car's picture stands at full size
 
     bool _boosting = false;
     bool _jumpBoosting = false;
