@@ -43,4 +43,10 @@ void ClipTranslationButton::_placeIcon(Node& label, bool rightToLeft) {
     _icon->setX(_icon->x() + iconStart - _icon->bounds().left());
 }
 
+std::optional<TextInPanel> ClipTranslationButton::textInPanel() const {
+    const auto ink = shownInk(_text.get(), _arabic.get());
+    if (!ink) return std::nullopt;
+    return TextInPanel{_panel->globalBounds(), *ink, CLIP_TEXT_ACROSS, CLIP_TEXT_ABOVE, CLIP_TEXT_BELOW};
+}
+
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "framework/sprites/sprite_button.h"
 #include "game/prelude.h"
+#include "game/screens/translation/text_in_panel.h"
 #include "platform/text/text_field.h"
 
 namespace game {
@@ -14,6 +15,7 @@ public:
 
     const std::string& text() const { return _text->text(); }
     void setText(const std::string& text);
+    std::optional<TextInPanel> textInPanel() const;
 
 protected:
     void _init() override;

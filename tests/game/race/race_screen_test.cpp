@@ -183,6 +183,18 @@ TEST_F(Racing, LeavingTheApplicationPausesARunningRaceUntilItIsResumed) {
     EXPECT_GT(racer(0).x(), paused);
 }
 
+TEST_F(Racing, ThePausePopupHidesTheCoinCounterUntilItCloses) {
+    startRacing(EASY);
+    player.wait(1);
+    ASSERT_TRUE(player.find("counter"));
+    player.tap("pause");
+    player.untilShown("closeButton");
+    EXPECT_FALSE(player.find("counter"));
+    player.tap("closeButton");
+    player.wait(0.1);
+    EXPECT_TRUE(player.find("counter"));
+}
+
 TEST_F(Racing, LeavingTheApplicationBetweenTwoRacesLeavesNoPauseBehind) {
     startRacing(EASY);
     for (const double intoTheChange : {0.0, 1.0}) {  // the old race is leaving; the new one is not yet running
