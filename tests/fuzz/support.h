@@ -28,6 +28,8 @@ public:
 
     /// Ends the run and starts another on the same storage, as the next start of the game would.
     void restart();
+    /// Ends the run for good, so that another sandbox may start one.
+    void end() { _singletons.reset(); }
     /// Puts `bytes` in place of the shipped file `below` the asset folder, until the sandbox ends.
     void ship(const std::string& below, std::string_view bytes);
     /// Writes `bytes` into storage, `below` its root.

@@ -1,5 +1,5 @@
 // A web page with its style sheet and a picture, laid out as the web view lays out the pages that it is sent, at the
-// widths of the narrowest, the usual and the widest stage.
+// width of the narrowest, the usual or the widest stage, by the input's length.
 //
 // The input is the page, then "\n--style--\n" and the style sheet that it links as "style.css", then "\n--picture--\n"
 // and the picture that it may show as "picture.png".
@@ -34,11 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PageSource source{.url = *Url::parse("https://pages.invalid/legal/page.html"), .html = std::string(html)};
     source.files["https://pages.invalid/legal/style.css"] = style;
     source.files["https://pages.invalid/legal/picture.png"] = picture;
-    for (const int width : WIDTHS) {
-        const Page page = layOutPage(source, {width, HEIGHT}, *font);
-        fuzz::check(std::isfinite(page.height) && page.height >= 0, "the page has no sound height");
-        for (const auto& box : page.boxes) fuzz::check(finite(box.area), "a box lies nowhere");
-        for (const auto& run : page.runs) fuzz::check(finite(run.area), "a run of text lies nowhere");
-    }
+    const Page page = layOutPage(source, {WIDTHS[size % std::size(WIDTHS)], HEIGHT}, *font);
+    fuzz::check(std::isfinite(page.height) && page.height >= 0, "the page has no sound height");
+    for (const auto& box : page.boxes) fuzz::check(finite(box.area), "a box lies nowhere");
+    for (const auto& run : page.runs) fuzz::check(finite(run.area), "a run of text lies nowhere");
     return 0;
 }

@@ -74,22 +74,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             sandbox.store(std::string(RECORD) + ".damaged-1", "");
             sandbox.store(SPARE, rest);
             break;
-        default: sandbox.store(RECORD, rest); sandbox.store(SPARE, good);
+        default: {
+            sandbox.store(RECORD, rest);
+            sandbox.store(SPARE, good);
+        }
     }
 
     const CustomUserData& restored = start();
     fuzz::check(restored.carData().size() == game::ApplicationStatics::NUM_CARS, "the slots are not ten");
     for (const auto& car : restored.carData()) fuzz::check(!car || car->isSound(), "a damaged car was kept");
-    if (layout == 3 && !isRecord(rest)) {
+    const std::string_view record = layout == 1 ? first : rest;
+    const bool damaged = layout != 2 && !(layout == 0 && rest.empty()) && !isRecord(record);
+    if (damaged) {
+        const Path aside = sandbox.storage() / (std::string(RECORD) + ".damaged-1");
+        fuzz::check(isFile(aside) && readText(aside) == record, "a damaged record was not set aside as it was");
+    }
+    if (layout == 3 && damaged) {
         fuzz::check(
             restored.coinsCollected() == GOOD_COINS && restored.car(0) && restored.isPartUnlocked("wheels", GOOD_WHEEL),
             "a damaged record lost what its good spare copy holds");
     }
     const std::string written = readText(sandbox.storage() / RECORD);
     fuzz::check(isRecord(written), "the record written back cannot be read");
-
     sandbox.restart();
     start();
     fuzz::check(readText(sandbox.storage() / RECORD) == written, "a second start changed what the first one left");
+    if (layout == 1 && damaged && isRecord(second)) {
+        sandbox.end();
+        fuzz::Sandbox alone;
+        alone.ship(game::Translation::FILE_PATH, "<translations/>");
+        alone.store(RECORD, second);
+        start();
+        fuzz::check(readText(alone.storage() / RECORD) == written,
+                    "a damaged record did not give way to its spare copy whole");
+    }
     return 0;
 }
