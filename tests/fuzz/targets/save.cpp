@@ -4,7 +4,8 @@
 //
 // The first byte chooses how the files lie; the rest is split at "\n--spare--\n" where two files are needed:
 //   0: the record alone, or no file at all when the rest is empty;  1: the record, then its spare copy;
-//   2: only the spare copy, beside a record that an earlier start set aside;  3: the record, and a good spare copy.
+//   2: only the spare copy, beside a record that an earlier start set aside when the first byte has its bit 4;
+//   3: the record, and a good spare copy.
 
 #include "framework/app/app_data.h"
 #include "game/custom_game.h"
@@ -71,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             sandbox.store(SPARE, second);
             break;
         case 2:
-            sandbox.store(std::string(RECORD) + ".damaged-1", "");
+            if ((data[0] & 4) != 0) sandbox.store(std::string(RECORD) + ".damaged-1", "");
             sandbox.store(SPARE, rest);
             break;
         default: {
@@ -99,14 +100,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sandbox.restart();
     start();
     fuzz::check(readText(sandbox.storage() / RECORD) == written, "a second start changed what the first one left");
-    if (layout == 1 && damaged && isRecord(second)) {
+    const std::string_view spare = layout == 1 ? second : rest;
+    if (((layout == 1 && damaged) || layout == 2) && isRecord(spare)) {
         sandbox.end();
         fuzz::Sandbox alone;
         alone.ship(game::Translation::FILE_PATH, "<translations/>");
-        alone.store(RECORD, second);
+        alone.store(RECORD, spare);
         start();
         fuzz::check(readText(alone.storage() / RECORD) == written,
-                    "a damaged record did not give way to its spare copy whole");
+                    "a damaged or missing record did not give way to its spare copy whole");
     }
     return 0;
 }
