@@ -79,8 +79,12 @@ Budget::Budget() {
 
 Budget::~Budget() {
 #ifdef WATCHES_THE_HEAP
+    static const int64_t limit = [] {
+        const char* given = std::getenv("FUZZ_MAX_GROWTH_MIB");
+        return (given ? std::atoll(given) : MAX_GROWTH_MIB) << 20;
+    }();
     const int64_t growth = highest - _start;
-    if (growth > MAX_GROWTH) fail("the input took " + std::to_string(growth >> 20) + " MiB");
+    if (growth > limit) fail("the input took " + std::to_string(growth >> 20) + " MiB");
 #endif
 }
 

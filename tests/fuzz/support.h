@@ -47,11 +47,12 @@ inline std::string_view asText(const uint8_t* data, size_t size) { return {reint
 /// The text before the first `separator`, and what follows it; without one, all of it and nothing.
 std::pair<std::string_view, std::string_view> splitAt(std::string_view text, std::string_view separator);
 
-/// Watches the heap while it lives, and stops the run when an input has made it grow by more than `MAX_GROWTH`, on any
-/// thread and at any moment, even if all of it is released again. Without the address sanitizer it watches nothing.
+/// Watches the heap while it lives, and stops the run when an input has made it grow by more than `MAX_GROWTH_MIB`
+/// (or the MiB that `FUZZ_MAX_GROWTH_MIB` gives), on any thread and at any moment, even if all of it is released again.
+/// Without the address sanitizer it watches nothing.
 class Budget {
 public:
-    static constexpr int64_t MAX_GROWTH = int64_t{100} << 20;
+    static constexpr int64_t MAX_GROWTH_MIB = 100;
 
     Budget();
     ~Budget();
