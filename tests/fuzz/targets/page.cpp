@@ -27,7 +27,7 @@ bool finite(const Rect& area) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzz::Budget budget;
     const fuzz::Sandbox sandbox;
-    static const std::shared_ptr<Font> font = makePageFont();
+    const std::shared_ptr<Font> font = makePageFont();  // a page loader makes its own for every page
     const auto [html, rest] = fuzz::splitAt(fuzz::asText(data, size), STYLE_MARK);
     const auto [style, picture] = fuzz::splitAt(rest, PICTURE_MARK);
 
