@@ -1,11 +1,13 @@
 #include "platform/web/page.h"
 
+#include <gumbo.h>
 #include <litehtml/litehtml.h>
 // Needs what the header above declares.
 #include <litehtml/el_td.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/error.h"
 #include "platform/storage/files.h"
@@ -247,6 +249,27 @@ void findLinksAndAnchors(const litehtml::element& element, const char* href, Pag
     for (int index = 0; index < children; ++index) findLinksAndAnchors(*element.get_child(index), href, page);
 }
 
+/// Whether the page's elements go deeper than `MAX_PAGE_NESTING`. It is told from a plain parse, before the engine sees
+/// the page: the engine's cost grows with the square of the depth (a hundred megabytes at four thousand levels, in a
+/// page of twenty kilobytes), and the walks below go down by recursion.
+bool nestedTooDeeply(const std::string& html) {
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0;  // none are kept
+    GumboOutput* output = gumbo_parse_with_options(&options, html.c_str(), std::strlen(html.c_str()));
+    bool tooDeep = false;
+    for (std::vector<std::pair<const GumboNode*, int>> open{{output->root, 1}}; !open.empty() && !tooDeep;) {
+        const auto [node, depth] = open.back();
+        open.pop_back();
+        tooDeep = depth > MAX_PAGE_NESTING;
+        if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE) continue;
+        const GumboVector& children = node->v.element.children;
+        for (unsigned index = 0; index < children.length; ++index)
+            open.emplace_back(static_cast<const GumboNode*>(children.data[index]), depth + 1);
+    }
+    gumbo_destroy_output(&options, output);
+    return tooDeep;
+}
+
 /// The engine knows one direction only, so a page that runs from right to left is the mirror image of what it made.
 void mirror(Page& page, double width) {
     const auto flip = [width](auto& things) {
@@ -263,6 +286,10 @@ std::shared_ptr<Font> makePageFont() { return makeOutlineFont({.extraAdvance = 0
 
 Page layOutPage(const PageSource& source, Size viewport, const Font& font) {
     Page page;
+    if (nestedTooDeeply(source.html)) {
+        page.refused = fmt::format("its elements are nested more than {} deep", MAX_PAGE_NESTING);
+        return page;
+    }
     Recorder recorder(source, viewport, font, page);
     litehtml::context context;
     context.load_master_stylesheet(DEFAULT_STYLE);

@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     source.files["https://pages.invalid/legal/style.css"] = style;
     source.files["https://pages.invalid/legal/picture.png"] = picture;
     const Page page = layOutPage(source, {WIDTHS[size % std::size(WIDTHS)], HEIGHT}, *font);
+    if (!page.refused.empty()) return 0;
     fuzz::check(std::isfinite(page.height) && page.height >= 0, "the page has no sound height");
     for (const auto& box : page.boxes) fuzz::check(finite(box.area), "a box lies nowhere");
     for (const auto& run : page.runs) fuzz::check(finite(run.area), "a run of text lies nowhere");
