@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "platform/core/error.h"
 #include "platform/storage/files.h"
@@ -249,25 +250,35 @@ void findLinksAndAnchors(const litehtml::element& element, const char* href, Pag
     for (int index = 0; index < children; ++index) findLinksAndAnchors(*element.get_child(index), href, page);
 }
 
-/// Whether the page's elements go deeper than `MAX_PAGE_NESTING`. It is told from a plain parse, before the engine sees
-/// the page: the engine's cost grows with the square of the depth (a hundred megabytes at four thousand levels, in a
-/// page of twenty kilobytes), and the walks below go down by recursion.
-bool nestedTooDeeply(const std::string& html) {
+/// Why the page is too costly to lay out, or nothing. It is told from a plain parse, before the engine sees the page:
+/// the engine's memory grows with the square of the depth (a hundred megabytes at four thousand levels, in a page of
+/// twenty kilobytes), its time with a power of the depth of tables in tables (a minute for a dozen, in a page of one
+/// kilobyte), and the walks below go down by recursion.
+std::optional<std::string> tooCostly(const std::string& html) {
+    struct Open {
+        const GumboNode* node;
+        int depth;
+        int tables;
+    };
     GumboOptions options = kGumboDefaultOptions;
     options.max_errors = 0;  // none are kept
     GumboOutput* output = gumbo_parse_with_options(&options, html.c_str(), std::strlen(html.c_str()));
-    bool tooDeep = false;
-    for (std::vector<std::pair<const GumboNode*, int>> open{{output->root, 1}}; !open.empty() && !tooDeep;) {
-        const auto [node, depth] = open.back();
+    std::optional<std::string> reason;
+    for (std::vector<Open> open{{output->root, 1, 0}}; !open.empty() && !reason;) {
+        const Open here = open.back();
         open.pop_back();
-        tooDeep = depth > MAX_PAGE_NESTING;
-        if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE) continue;
-        const GumboVector& children = node->v.element.children;
+        if (here.node->type != GUMBO_NODE_ELEMENT && here.node->type != GUMBO_NODE_TEMPLATE) continue;
+        const int tables = here.tables + (here.node->v.element.tag == GUMBO_TAG_TABLE ? 1 : 0);
+        if (here.depth > MAX_PAGE_NESTING)
+            reason = fmt::format("its elements are nested more than {} deep", MAX_PAGE_NESTING);
+        if (tables > MAX_TABLE_NESTING)
+            reason = fmt::format("its tables are nested more than {} deep", MAX_TABLE_NESTING);
+        const GumboVector& children = here.node->v.element.children;
         for (unsigned index = 0; index < children.length; ++index)
-            open.emplace_back(static_cast<const GumboNode*>(children.data[index]), depth + 1);
+            open.push_back({static_cast<const GumboNode*>(children.data[index]), here.depth + 1, tables});
     }
     gumbo_destroy_output(&options, output);
-    return tooDeep;
+    return reason;
 }
 
 /// The engine knows one direction only, so a page that runs from right to left is the mirror image of what it made.
@@ -286,8 +297,8 @@ std::shared_ptr<Font> makePageFont() { return makeOutlineFont({.extraAdvance = 0
 
 Page layOutPage(const PageSource& source, Size viewport, const Font& font) {
     Page page;
-    if (nestedTooDeeply(source.html)) {
-        page.refused = fmt::format("its elements are nested more than {} deep", MAX_PAGE_NESTING);
+    if (auto reason = tooCostly(source.html)) {
+        page.refused = std::move(*reason);
         return page;
     }
     Recorder recorder(source, viewport, font, page);

@@ -53,8 +53,10 @@ struct PageSource {
 /// The face in which pages are set. One thread at a time may use it.
 std::shared_ptr<Font> makePageFont();
 
-/// Elements nested deeper than this make the page too costly to lay out: it is refused.
+/// Elements nested deeper than the first, or tables in tables deeper than the second, make a page too costly to lay
+/// out: it is refused.
 inline constexpr int MAX_PAGE_NESTING = 256;
+inline constexpr int MAX_TABLE_NESTING = 6;
 
 /// Reads no file, runs no script and touches nothing else, so any thread may call it. Pictures have to be PNG.
 Page layOutPage(const PageSource& source, Size viewport, const Font& font);
