@@ -11,7 +11,13 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -
 # Designated initialisers leave fields out on purpose, and g++ 12 sees overlaps in std::string that are not there.
 add_compile_options(-Wno-missing-field-initializers -Wno-restrict)
 
-if(TOBBLER_SANITIZE)
+if(TOBBLER_FUZZ)
+    # Every library is instrumented for coverage; only the fuzz targets link libFuzzer's own main.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(-Wno-unknown-warning-option)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+elseif(TOBBLER_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_options(-Wno-maybe-uninitialized)  # the instrumentation makes g++ guess wrongly
     add_compile_definitions(_GLIBCXX_ASSERTIONS)

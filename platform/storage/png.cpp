@@ -27,6 +27,31 @@ void convertChannels(std::span<uint8_t> rgba, Convert convert) {
 unsigned multiplied(unsigned channel, unsigned alpha) { return (channel * alpha + OPAQUE / 2) / OPAQUE; }
 unsigned divided(unsigned channel, unsigned alpha) { return std::min((channel * OPAQUE + alpha / 2) / alpha, OPAQUE); }
 
+/// The chunks that the pixels need, and the critical ones, which libpng refuses when it does not know them.
+bool isNeeded(std::string_view chunk) {
+    constexpr std::string_view NEEDED[]{"IHDR", "PLTE", "tRNS", "IDAT", "IEND", "gAMA", "cHRM", "sRGB", "sBIT"};
+    constexpr char ANCILLARY = 0x20;  // a lower-case first letter
+    return std::ranges::count(NEEDED, chunk) > 0 || (chunk[0] & ANCILLARY) == 0;
+}
+
+/// The file with only the chunks that its pixels need, up to its end; empty when a chunk runs past the end of the
+/// bytes. libpng allocates what a chunk's length claims before it reads the chunk, and inflates texts and profiles
+/// without limit, so a few damaged bytes could otherwise cost gigabytes.
+Bytes pixelChunks(std::span<const uint8_t> bytes) {
+    Bytes kept(bytes.begin(), bytes.begin() + std::min(bytes.size(), SIGNATURE_SIZE));
+    for (auto rest = bytes.subspan(kept.size()); !rest.empty();) {
+        if (rest.size() < 3 * WORD) return {};
+        const size_t length = png_get_uint_32(rest.data());
+        if (length > rest.size() - 3 * WORD) return {};
+        const auto chunk = rest.first(3 * WORD + length);
+        const std::string_view name = asText(chunk.subspan(WORD, WORD));
+        if (isNeeded(name)) kept.insert(kept.end(), chunk.begin(), chunk.end());
+        if (name == "IEND") break;
+        rest = rest.subspan(chunk.size());
+    }
+    return kept;
+}
+
 void append(png_structp png, png_bytep data, size_t size) {
     auto& bytes = *static_cast<Bytes*>(png_get_io_ptr(png));
     bytes.insert(bytes.end(), data, data + size);
@@ -37,7 +62,9 @@ void append(png_structp png, png_bytep data, size_t size) {
 Picture decodePng(std::span<const uint8_t> bytes, std::string_view fileName) {
     png_image image{.version = PNG_IMAGE_VERSION};
     const auto unreadable = [&] { return Error("{}: not a readable PNG: {}", fileName, image.message); };
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) throw unreadable();
+    const Bytes kept = pixelChunks(bytes);
+    if (kept.empty()) throw Error("{}: not a readable PNG: it is cut short", fileName);
+    if (!png_image_begin_read_from_memory(&image, kept.data(), kept.size())) throw unreadable();
     if (std::max(image.width, image.height) > MAX_PICTURE_SIDE) {
         png_image_free(&image);
         throw Error("{}: {} by {} pixels is too large", fileName, image.width, image.height);

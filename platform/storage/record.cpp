@@ -48,9 +48,9 @@ Record::Record(Path file) : _file(std::move(file)) {
         if (_load(_file)) return;
         setAside(_file);
     }
-    // Without the file but with a damaged one beside it, an earlier run set it aside and ended before it wrote a new
-    // one.
-    if (isFile(_file.string() + ".damaged-1") && isFile(_spareFile())) _load(_spareFile());
+    // The file is damaged, or missing: an earlier run set it aside and ended before it wrote a new one, or something
+    // else took it away. Either way the last good copy serves.
+    if (isFile(_spareFile())) _load(_spareFile());
 }
 
 Record::Record(Path file, Untouched) : _file(std::move(file)) {

@@ -8,7 +8,7 @@ namespace platform {
 /// Named keys and values that outlast the run, in "<name>.json" of the storage directory.
 ///
 /// The last good copy is kept beside it. A file that cannot be parsed is set aside, never overwritten, and that copy is
-/// used.
+/// used; so it is when the file is missing.
 class Record {
 public:
     /// The one record of that name. Throws an `Error` for a name that is not a plain file name, or a file that is there

@@ -1,11 +1,14 @@
 #include "platform/web/page.h"
 
+#include <gumbo.h>
 #include <litehtml/litehtml.h>
 // Needs what the header above declares.
 #include <litehtml/el_td.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 #include "platform/core/error.h"
 #include "platform/storage/files.h"
@@ -247,6 +250,37 @@ void findLinksAndAnchors(const litehtml::element& element, const char* href, Pag
     for (int index = 0; index < children; ++index) findLinksAndAnchors(*element.get_child(index), href, page);
 }
 
+/// Why the page is too costly to lay out, or nothing. It is told from a plain parse, before the engine sees the page:
+/// the engine's memory grows with the square of the depth (a hundred megabytes at four thousand levels, in a page of
+/// twenty kilobytes), its time with a power of the depth of tables in tables (a minute for a dozen, in a page of one
+/// kilobyte), and the walks below go down by recursion.
+std::optional<std::string> tooCostly(const std::string& html) {
+    struct Open {
+        const GumboNode* node;
+        int depth;
+        int tables;
+    };
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0;  // none are kept
+    GumboOutput* output = gumbo_parse_with_options(&options, html.c_str(), std::strlen(html.c_str()));
+    std::optional<std::string> reason;
+    for (std::vector<Open> open{{output->root, 1, 0}}; !open.empty() && !reason;) {
+        const Open here = open.back();
+        open.pop_back();
+        if (here.node->type != GUMBO_NODE_ELEMENT && here.node->type != GUMBO_NODE_TEMPLATE) continue;
+        const int tables = here.tables + (here.node->v.element.tag == GUMBO_TAG_TABLE ? 1 : 0);
+        if (here.depth > MAX_PAGE_NESTING)
+            reason = fmt::format("its elements are nested more than {} deep", MAX_PAGE_NESTING);
+        if (tables > MAX_TABLE_NESTING)
+            reason = fmt::format("its tables are nested more than {} deep", MAX_TABLE_NESTING);
+        const GumboVector& children = here.node->v.element.children;
+        for (unsigned index = 0; index < children.length; ++index)
+            open.push_back({static_cast<const GumboNode*>(children.data[index]), here.depth + 1, tables});
+    }
+    gumbo_destroy_output(&options, output);
+    return reason;
+}
+
 /// The engine knows one direction only, so a page that runs from right to left is the mirror image of what it made.
 void mirror(Page& page, double width) {
     const auto flip = [width](auto& things) {
@@ -263,6 +297,10 @@ std::shared_ptr<Font> makePageFont() { return makeOutlineFont({.extraAdvance = 0
 
 Page layOutPage(const PageSource& source, Size viewport, const Font& font) {
     Page page;
+    if (auto reason = tooCostly(source.html)) {
+        page.refused = std::move(*reason);
+        return page;
+    }
     Recorder recorder(source, viewport, font, page);
     litehtml::context context;
     context.load_master_stylesheet(DEFAULT_STYLE);

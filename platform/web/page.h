@@ -40,6 +40,7 @@ struct Page {
     std::vector<Link> links;
     std::map<std::string, double> anchors;  ///< how far down each is
     std::set<std::string> missing;          ///< the addresses of style sheets and pictures that it had to do without
+    std::string refused;                    ///< why it was not laid out at all; empty when it was
 };
 
 /// A page's HTML, and the files that it refers to by their addresses.
@@ -51,6 +52,11 @@ struct PageSource {
 
 /// The face in which pages are set. One thread at a time may use it.
 std::shared_ptr<Font> makePageFont();
+
+/// Elements nested deeper than the first, or tables in tables deeper than the second, make a page too costly to lay
+/// out: it is refused.
+inline constexpr int MAX_PAGE_NESTING = 256;
+inline constexpr int MAX_TABLE_NESTING = 6;
 
 /// Reads no file, runs no script and touches nothing else, so any thread may call it. Pictures have to be PNG.
 Page layOutPage(const PageSource& source, Size viewport, const Font& font);

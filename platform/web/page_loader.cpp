@@ -54,6 +54,7 @@ void PageLoader::_layOut() {
 // Only laying a page out tells what else it needs. It is laid out again when all of that has come or failed.
 void PageLoader::_onLaidOut(Page page) {
     const auto kept = keepAlive();
+    if (!page.refused.empty()) return _failed(page.refused);
     for (const std::string& address : page.missing) {
         const auto url = Url::parse(address);
         if (!url || !withinReach(_source.url, *url) || _source.files.size() == MAX_FILES) continue;

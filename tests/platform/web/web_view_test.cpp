@@ -136,10 +136,14 @@ TEST_F(Web, ARightToLeftPageStartsAtTheRight) {
 
 TEST_F(Web, WhatCannotBeLoadedGivesAnErrorAndANotice) {
     const std::string huge(2 << 20, ' ');
+    std::string deep, tables;
+    for (int level = 0; level <= MAX_PAGE_NESTING; ++level) deep += "<b>";
+    for (int level = 0; level <= MAX_TABLE_NESTING; ++level) tables += "<table border=1><tr><td><img src=a.png>";
     server.serve("/huge", {huge});
     for (const std::string& address :
-         {server.url("/none"), server.url("/huge"), local("huge.html", huge), fileUrl(storage.path() / "none.html"),
-          fileUrl(storage.path()), std::string("::")}) {
+         {server.url("/none"), server.url("/huge"), local("huge.html", huge), local("deep.html", deep + "word"),
+          local("tables.html", tables + "word"), fileUrl(storage.path() / "none.html"), fileUrl(storage.path()),
+          std::string("::")}) {
         EXPECT_EQ(open(address), "error") << address;
         EXPECT_THAT(text(), HasSubstr("could not be loaded"));
     }

@@ -1,0 +1,40 @@
+// A screen descriptor as the screen manager reads it, with every resource entry that it names, or the manifest,
+// which brings in every descriptor that it lists.
+//
+// The first byte chooses which; the rest is the file, which takes the place of the shipped one. A damaged shipped
+// file may stop the game at start with the reason, but must not bring it down.
+
+#include "framework/app/statics.h"
+#include "framework/screendata/screen_data.h"
+#include "framework/screens/screen_mgr.h"
+#include "platform/core/error.h"
+#include "platform/display/container.h"
+#include "tests/fuzz/support.h"
+
+using namespace platform;
+using namespace framework;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const fuzz::Budget budget;
+    if (size < 1) return 0;
+    const fuzz::Sandbox sandbox;
+    const std::string_view file = fuzz::asText(data + 1, size - 1);
+    Statics::inst().IDE = true;  // no device to follow
+    try {
+        if (data[0] % 2 == 0) {
+            sandbox.store("assets/screen_xml/fuzz.xml", file);
+            const auto screen = make<ScreenData>();
+            screen->synchronousLoadXML(std::string(Statics::SCREEN_XML_FOLDER) + "fuzz.xml");
+            screen->processData();
+            for (const auto& item : screen->displayAssets) fuzz::check(item != nullptr, "an empty display entry");
+        } else {
+            sandbox.store("assets/screen_xml/_screen_manifest.xml", file);
+            const auto content = make<Container>();
+            const auto manager = make<ScreenMgr>(*content, nullptr, nullptr);
+            manager->synchronousLoadXML(std::string(Statics::SCREEN_XML_FOLDER) + "_screen_manifest.xml");
+            manager->dispose();
+        }
+    } catch (const Error&) {
+    }
+    return 0;
+}
