@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
         app.add_option("--storage", options.storage,
                        "The folder for saved games; without it, a first run that leaves nothing behind");
         app.add_option("--seed", *options.seed, "Of the random numbers")->capture_default_str();
+        app.add_flag("--check-frames", options.checkFrames,
+                     "Draw after every step, and fail if a frame drawn in part differs from a full redraw");
 
         std::string path;
         std::string language = "en";
