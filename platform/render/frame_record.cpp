@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <optional>
+#include <limits>
 #include <span>
 #include <typeinfo>
 #include <unordered_map>
@@ -46,6 +46,58 @@ private:
 Rect pixelsUnder(const Matrix& matrix, const Rect& area, const Rect& clip) {
     constexpr double TO_CENTRE = 0.5 - EDGE_SLACK;
     return matrix.apply(area).inflated(-TO_CENTRE, -TO_CENTRE).enclosingPixels().intersection(clip);
+}
+
+/// The fewest rectangles worth drawing apart: each more costs a walk through the trees and a draw call for each
+/// picture.
+constexpr size_t MOST_RECTANGLES = 6;
+/// Two rectangles are drawn as one when that draws no more than this many pixels besides theirs.
+constexpr double PIXELS_A_RECTANGLE_COSTS = 64 * 64;
+
+double area(const Rect& rect) { return rect.width * rect.height; }
+
+/// What drawing two rectangles as one costs, in pixels that neither holds.
+double wasteOf(const Rect& one, const Rect& other) { return area(one.united(other)) - area(one) - area(other); }
+
+/// Puts `added` into the rectangles, joining it to one of them where that wastes little, and joining the two that waste
+/// least while there are too many.
+void gather(std::vector<Rect>& rectangles, const Rect& added) {
+    for (Rect& each : rectangles) {
+        if (wasteOf(each, added) <= PIXELS_A_RECTANGLE_COSTS) {
+            each = each.united(added);
+            return;
+        }
+    }
+    rectangles.push_back(added);
+    while (rectangles.size() > MOST_RECTANGLES) {
+        std::pair<size_t, size_t> cheapest;
+        double least = std::numeric_limits<double>::infinity();
+        for (size_t i = 0; i < rectangles.size(); ++i) {
+            for (size_t j = i + 1; j < rectangles.size(); ++j) {
+                if (const double waste = wasteOf(rectangles[i], rectangles[j]); waste < least) {
+                    least = waste;
+                    cheapest = {i, j};
+                }
+            }
+        }
+        rectangles[cheapest.first] = rectangles[cheapest.first].united(rectangles[cheapest.second]);
+        rectangles.erase(rectangles.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+    }
+}
+
+/// Joins the rectangles that have grown into one another.
+void settle(std::vector<Rect>& rectangles) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < rectangles.size() && !joined; ++i) {
+            for (size_t j = i + 1; j < rectangles.size() && !joined; ++j) {
+                if (wasteOf(rectangles[i], rectangles[j]) > PIXELS_A_RECTANGLE_COSTS) continue;
+                rectangles[i] = rectangles[i].united(rectangles[j]);
+                rectangles.erase(rectangles.begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+            }
+        }
+    }
 }
 
 /// Marks, from both frames, that are the same drawing in the same order: the longest increasing run of those that
@@ -143,9 +195,9 @@ void FrameRecord::_mark(uint64_t fingerprint, const Rect& pixels) {
     _marks.push_back({(Fingerprint(fingerprint) << _clips.back().fingerprint).value(), pixels});
 }
 
-Rect FrameRecord::changedSince(const FrameRecord& before) const {
+std::vector<Rect> FrameRecord::changedSince(const FrameRecord& before) const {
     const Rect whole{0, 0, static_cast<double>(_target.width), static_cast<double>(_target.height)};
-    if (before._target != _target) return whole;
+    if (before._target != _target) return {whole};
 
     // What both frames begin and end with is the same; only the middles need matching.
     std::span<const Mark> old(before._marks);
@@ -173,15 +225,16 @@ Rect FrameRecord::changedSince(const FrameRecord& before) const {
     }
 
     // Outside the changed drawings each pixel meets the same drawings in the same order in both frames.
-    std::optional<Rect> changed;
+    std::vector<Rect> changed;
     const auto add = [&](std::span<const Mark> marks, const std::vector<bool>& kept) {
         for (size_t i = 0; i < marks.size(); ++i) {
-            if (!kept[i]) changed = changed ? changed->united(marks[i].pixels) : marks[i].pixels;
+            if (!kept[i]) gather(changed, marks[i].pixels);
         }
     };
     add(old, oldKept);
     add(now, nowKept);
-    return changed.value_or(Rect{});
+    settle(changed);
+    return changed;
 }
 
 }  // namespace platform

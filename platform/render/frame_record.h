@@ -32,9 +32,9 @@ public:
     void pushMask(const Node& mask, const DrawState& state) override;
     void popMask() override;
 
-    /// The smallest upright rectangle of whole pixels outside which this frame draws just what `before` drew: empty
-    /// when the two frames are the same, and the whole target when its size has changed.
-    Rect changedSince(const FrameRecord& before) const;
+    /// A few rectangles of whole pixels outside which this frame draws just what `before` drew: none when the two
+    /// frames are the same, and the whole target when its size has changed. They may overlap.
+    std::vector<Rect> changedSince(const FrameRecord& before) const;
 
 private:
     struct Mark {

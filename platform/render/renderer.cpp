@@ -91,26 +91,32 @@ void Renderer::_update(const std::shared_ptr<Sheet>& target) {
     _drawLayers(record);
 
     const bool intact = target->version() == _shownVersion;
-    Rect changed = intact ? record.changedSince(_shown) : areaOf(size);
-    if (!changed.empty() &&
-        (!_partial || changed.width * changed.height > MOST_OF_THE_TARGET * size.width * size.height))
-        changed = areaOf(size);
+    const double pixels = static_cast<double>(size.width) * size.height;
+    std::vector<Rect> changed = intact ? record.changedSince(_shown) : std::vector{areaOf(size)};
+    double drawn = 0;
+    for (const Rect& each : changed) drawn += each.width * each.height;
+    if (!changed.empty() && (!_partial || drawn > MOST_OF_THE_TARGET * pixels)) {
+        changed = {areaOf(size)};
+        drawn = pixels;
+    }
     _shown = std::move(record);
-    _drawnShare = changed.width * changed.height / (static_cast<double>(size.width) * size.height);
+    _drawnShare = drawn / pixels;
     _drawCalls = 0;
 
     if (!changed.empty()) {
         const int callsBefore = _canvas->drawCalls();
         _canvas->drawTo(target, false);
-        _canvas->pushClip(changed);
-        _drawLayers(*_canvas);
-        _canvas->popMask();
+        for (const Rect& each : changed) {
+            _canvas->pushClip(each);
+            _drawLayers(*_canvas);
+            _canvas->popMask();
+        }
         _canvas->flush();
         _drawCalls = _canvas->drawCalls() - callsBefore;
         target->changed();
     }
     _shownVersion = target->version();
-    if (_checking && intact) _check(target, changed);
+    if (_checking && intact) _check(target, changed.size());
 }
 
 template <class AnyCanvas>
@@ -140,7 +146,7 @@ void Renderer::_drawStage(AnyCanvas& canvas, const Matrix& toPixels) {
     stage.draw(canvas, {toPixels});
 }
 
-void Renderer::_check(const std::shared_ptr<Sheet>& target, const Rect& drawn) {
+void Renderer::_check(const std::shared_ptr<Sheet>& target, size_t rectangles) {
     const Size size = sizeOf(*target);
     if (!_wholeFrame || _wholeFrame->width() != size.width || _wholeFrame->height() != size.height)
         _wholeFrame.emplace(size.width, size.height);
@@ -152,8 +158,8 @@ void Renderer::_check(const std::shared_ptr<Sheet>& target, const Rect& drawn) {
     _canvas->readBack(*target);
     ++_checkedFrames;
     if (const auto at = firstDifference(target->picture(), whole->picture())) {
-        log::error("frame {} drawn in part ({} by {} at {}, {}) differs from a full redraw at {}, {}", _checkedFrames,
-                   drawn.width, drawn.height, drawn.x, drawn.y, at->first, at->second);
+        log::error("frame {}, drawn in {} rectangles, differs from a full redraw at {}, {}", _checkedFrames, rectangles,
+                   at->first, at->second);
     }
 }
 

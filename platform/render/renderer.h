@@ -59,7 +59,7 @@ private:
     void _drawStage(AnyCanvas& canvas, const Matrix& toPixels);
     /// Draws what changed into `target`, which showed the last frame if its version is still the one left then.
     void _update(const std::shared_ptr<Sheet>& target);
-    void _check(const std::shared_ptr<Sheet>& target, const Rect& drawn);
+    void _check(const std::shared_ptr<Sheet>& target, size_t rectangles);
     void _freezeStage();
 
     std::unique_ptr<GlCanvas> _canvas;
@@ -68,7 +68,7 @@ private:
     int _drawCalls = 0;
     double _drawnShare = 0;
 
-    bool _partial = false;        ///< until a frame drawn in part is known to equal one drawn whole
+    bool _partial = false;        ///< until frames drawn in part are known to equal frames drawn whole
     FrameRecord _shown;           ///< of the last frame drawn
     uint64_t _shownVersion = 0;   ///< of the sheet that holds it, just after it was drawn
     std::optional<Bitmap> _kept;  ///< the window's picture, which the window itself may not keep

@@ -86,7 +86,13 @@ TEST_F(PartialDrawing, AChangeDrawsWhereItWasAndWhereItIsAndEqualsAFullRedraw) {
          SOME},
         {"remove", [this] { picture->removeFromParent(); }, SOME},
         {"add", [this] { stage.add<Quad>(5, 5)->setPosition(1, 2); }, 5 * 5},
-        {"raise over the new one", [this] { stage.setChildIndex(*back, 2); }, 5 * 5},
+        {"far apart",
+         [this] {
+             stage.add<Quad>(4, 4)->setPosition(150, 0);
+             stage.add<Quad>(6, 6)->setPosition(0, 110);
+         },
+         4 * 4 + 6 * 6},
+        {"raise over the first added", [this] { stage.setChildIndex(*back, 2); }, 5 * 5},
         {"mask moved", [this] { window->setX(41); }, SOME},
         {"clip layer", [this] { masked->setColor(0xFF00FF); }, SOME},
         {"pixel layer", [this] { stage.pixelLayer().add<Quad>(4, 4); }, 4 * 4},
