@@ -43,16 +43,21 @@ Renderer::Renderer() {
 
 Renderer::~Renderer() = default;
 
-void Renderer::drawFrame(Bitmap& target) { _update(target.texture().sheet()); }
+void Renderer::drawFrame(Bitmap& target) { _update(target.texture().sheet(), {target.width(), target.height()}); }
 
 bool Renderer::drawFrame(Size window) {
     _canvas->keepSettledDrawings();
+    if (singleton<Window>().keepsPicture()) {
+        _kept.reset();
+        _update(nullptr, window);
+        return _drawnShare > 0 || std::exchange(_presentAgain, false);
+    }
     if (!_kept || _kept->width() != window.width || _kept->height() != window.height) {
         _kept.reset();  // before the new one is made, so that the two are never held at once
         _kept.emplace(window.width, window.height);
     }
     const std::shared_ptr<Sheet> kept = _kept->texture().sheet();
-    _update(kept);
+    _update(kept, window);
     if (_drawnShare == 0 && !std::exchange(_presentAgain, false)) return false;
 
     // Without a way to learn what the window still holds, it is given the whole picture each time.
@@ -81,8 +86,7 @@ void Renderer::drawInto(const std::shared_ptr<Sheet>& sheet, const Node& node, c
 
 void Renderer::readBack(Sheet& sheet) { _canvas->readBack(sheet); }
 
-void Renderer::_update(const std::shared_ptr<Sheet>& target) {
-    const Size size = sizeOf(*target);
+void Renderer::_update(const std::shared_ptr<Sheet>& target, Size size) {
     if (Stage::inst().showsStats()) {
         if (!_stats) _stats = make<StatsDisplay>();
         _stats->countFrame();
@@ -90,7 +94,7 @@ void Renderer::_update(const std::shared_ptr<Sheet>& target) {
     FrameRecord record(size);
     _drawLayers(record);
 
-    const bool intact = target->version() == _shownVersion;
+    const bool intact = target ? target->version() == _shownVersion : _windowKept;
     const double pixels = static_cast<double>(size.width) * size.height;
     std::vector<Rect> changed = intact ? record.changedSince(_shown) : std::vector{areaOf(size)};
     double drawn = 0;
@@ -105,7 +109,7 @@ void Renderer::_update(const std::shared_ptr<Sheet>& target) {
 
     if (!changed.empty()) {
         const int callsBefore = _canvas->drawCalls();
-        _canvas->drawTo(target, false);
+        target ? _canvas->drawTo(target, false) : _canvas->drawToWindow(size);
         for (const Rect& each : changed) {
             _canvas->pushClip(each);
             _drawLayers(*_canvas);
@@ -113,10 +117,11 @@ void Renderer::_update(const std::shared_ptr<Sheet>& target) {
         }
         _canvas->flush();
         _drawCalls = _canvas->drawCalls() - callsBefore;
-        target->changed();
+        if (target) target->changed();
     }
-    _shownVersion = target->version();
-    if (_checking && intact) _check(target, changed.size());
+    _shownVersion = target ? target->version() : 0;
+    _windowKept = !target;
+    if (_checking && intact && target) _check(target, changed.size());
 }
 
 template <class AnyCanvas>

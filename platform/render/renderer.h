@@ -36,7 +36,10 @@ public:
     void restoreContext();
 
     /// The next frame draws everything, whether or not it changed.
-    void redrawWhole() { _shownVersion = 0; }
+    void redrawWhole() {
+        _shownVersion = 0;
+        _windowKept = false;
+    }
     /// The window has lost its picture: the next frame presents it again, even if nothing changed.
     void showAgain() { _presentAgain = true; }
     /// Whether a frame may draw only what changed. Off, every frame draws everything.
@@ -57,8 +60,9 @@ private:
     void _drawLayers(AnyCanvas& canvas);
     template <class AnyCanvas>
     void _drawStage(AnyCanvas& canvas, const Matrix& toPixels);
-    /// Draws what changed into `target`, which showed the last frame if its version is still the one left then.
-    void _update(const std::shared_ptr<Sheet>& target);
+    /// Draws what changed into `target`, which holds the last frame if its version is still the one left then, or
+    /// into the window when it is null.
+    void _update(const std::shared_ptr<Sheet>& target, Size size);
     void _check(const std::shared_ptr<Sheet>& target, size_t rectangles);
     void _freezeStage();
 
@@ -71,7 +75,8 @@ private:
     bool _partial = false;        ///< until frames drawn in part are known to equal frames drawn whole
     FrameRecord _shown;           ///< of the last frame drawn
     uint64_t _shownVersion = 0;   ///< of the sheet that holds it, just after it was drawn
-    std::optional<Bitmap> _kept;  ///< the window's picture, which the window itself may not keep
+    bool _windowKept = false;     ///< whether the window holds the last frame
+    std::optional<Bitmap> _kept;  ///< the window's picture, where the window itself does not keep it
     bool _presentAgain = false;
 
     bool _checking = false;
