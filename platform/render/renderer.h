@@ -72,7 +72,7 @@ private:
     int _drawCalls = 0;
     double _drawnShare = 0;
 
-    bool _partial = false;        ///< until frames drawn in part are known to equal frames drawn whole
+    bool _partial = true;
     FrameRecord _shown;           ///< of the last frame drawn
     uint64_t _shownVersion = 0;   ///< of the sheet that holds it, just after it was drawn
     bool _windowKept = false;     ///< whether the window holds the last frame

@@ -19,7 +19,6 @@ constexpr Size DISPLAY{160, 120};
 class PartialDrawing : public Headless {
 protected:
     PartialDrawing() : Headless(DISPLAY) {
-        Renderer::inst().setPartialDrawing(true);
         stage.setColor(0x203040);
         back = stage.add<Image>(Texture(blocks({{RED, GREEN}, {BLUE, PAPER}}, 40)));
         box = stage.add<Quad>(10, 10, 0xFFFF00);
