@@ -35,6 +35,15 @@ shows_a_picture() {
     (($(od -An -v -tx4 -w4 "$scratch/Xvfb_screen0" | sort -u | wc -l) > blank + 100))
 }
 
+# pixel X Y: the colour at that place of the display, as six hex digits
+pixel() {
+    local file=$scratch/Xvfb_screen0
+    local size
+    size=$(stat -c %s "$file")
+    od -An -v -tx4 -j $((size - (SCREEN_WIDTH * SCREEN_HEIGHT - $2 * SCREEN_WIDTH - $1) * 4)) -N4 "$file" |
+        tr -d ' ' | cut -c3-
+}
+
 # click X Y, in pixels
 click() { xdotool mousemove "$1" "$2" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 sleep 0.3; }
 reported() { grep -qs -- "$1" "$scratch/storage/analytics.log"; }
@@ -56,7 +65,9 @@ refuses "no display"
 refuses "--colour" --colour
 refuses "not a size" --size 640by480
 
-Xvfb -displayfd 3 -screen 0 1024x576x24 -fbdir "$scratch" -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+SCREEN_WIDTH=1024
+SCREEN_HEIGHT=576
+Xvfb -displayfd 3 -screen 0 ${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24 -fbdir "$scratch" -nolisten tcp 3>"$scratch/display" 2>/dev/null &
 eventually "Xvfb did not start." test -s "$scratch/display"
 blank=$(od -An -v -tx4 -w4 "$scratch/Xvfb_screen0" | sort -u | wc -l)
 
@@ -72,3 +83,25 @@ kill -TERM "$game"
 wait "$game" || fail "It did not end cleanly when it was asked to."
 [[ $(grep -ci "audio device" "$scratch/log") == 1 ]] || fail "It did not say, once, that there is no audio device."
 echo "$program went from a first run to the title."
+
+# With no window manager, a request for full screen is never granted. The window keeps its size, 900x300, and the
+# picture must fit it: as wide as 20:9 allows, with a bar on either side.
+SDL_AUDIODRIVER=none "$program" --fullscreen --size 900x300 --storage "$scratch/storage" 2>"$scratch/log" &
+game=$!
+eventually "It drew nothing at full screen." shows_a_picture
+read -r left top < <(xdotool search --sync --name '^Tobbler$' getwindowgeometry |
+    sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
+fits_its_window() {
+    for y in 5 150 295; do
+        [[ $(pixel $((left + 5)) $((top + y))) == 000000 && $(pixel $((left + 895)) $((top + y))) == 000000 ]] || return 1
+        [[ $(pixel $((left + 450)) $((top + y))) != 000000 ]] || return 1
+    done
+}
+eventually "It did not draw for the window that it has." fits_its_window
+# Grown to the very size that SDL believed it had all along, the window is filled.
+xdotool search --name '^Tobbler$' windowmove --sync 0 0 windowsize --sync 1024 576
+fills_the_display() { [[ $(pixel 5 288) != 000000 && $(pixel 1018 288) != 000000 ]]; }
+eventually "It did not follow its window as it grew." fills_the_display
+kill -TERM "$game"
+wait "$game" || fail "It did not end cleanly at full screen."
+echo "$program drew for its window when full screen was not granted."

@@ -147,8 +147,7 @@ std::shared_ptr<Channel> SndMgr::_playSnd(const std::string& id, bool loop, doub
     if (muted()) _muteVolumes[id] = std::exchange(volume, 0);
     const auto sound = getSound(id);
     if (!sound) {
-        // No fault: the overlay asks for its sounds on screens that have chosen not to load them.
-        log::info("SndMgr playSnd - Error - sound not found {}", id);
+        log::error("SndMgr playSnd - Error - sound not found {}", id);
         return nullptr;
     }
     if (loop) stopSndById(id);

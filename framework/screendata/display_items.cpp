@@ -5,6 +5,7 @@
 #include "framework/utils/gfx_path.h"
 #include "framework/utils/numbers.h"
 #include "platform/display/button.h"
+#include "platform/storage/files.h"
 
 namespace framework {
 namespace {
@@ -117,11 +118,11 @@ RegionData::RegionData(const XmlNode& element) : AlignableData(element) {
 SkeletalAnimData::SkeletalAnimData(const XmlNode& element)
     : AlignableData(element), motion(element.attribute("motion")) {
     if (element.find("skeleton")) {
-        skeleton = Statics::ANIMATION_FOLDER + element.attribute("skeleton");
+        skeleton = pathWithin(Statics::ANIMATION_FOLDER, element.attribute("skeleton"));
         atlas = element.attribute("atlas");
     } else {
-        texture =
-            GfxPath::setPath(Statics::ANIMATION_FOLDER + element.attribute("texture", element.attribute("atlas")));
+        texture = GfxPath::setPath(
+            pathWithin(Statics::ANIMATION_FOLDER, element.attribute("texture", element.attribute("atlas"))));
     }
     readFlag(element, "paused", isPaused);
     readFlag(element, "addToJuggler", addToJuggler);

@@ -4,25 +4,33 @@
 #include "framework/utils/gfx_path.h"
 #include "framework/utils/numbers.h"
 #include "platform/core/error.h"
+#include "platform/core/log.h"
+#include "platform/storage/files.h"
 
 namespace framework {
 
 AtlasData::AtlasData(const XmlNode& element)
     : DataItemBase(element),
-      xmlPath(GfxPath::setPath(Statics::GFX_FOLDER + element.text())),
+      xmlPath(GfxPath::setPath(pathWithin(Statics::GFX_FOLDER, element.text()))),
       gfx(element.text()),
       scale(AppData::inst().contentScaleFactorIndex) {
     readFlag(element, "clip", isClip);
     if (isClip) return;
     xml = loadXMLFile(xmlPath);
     if (!xml || !xml->find("imagePath")) throw Error("AtlasData - BOTHER! ({})", xmlPath);
-    gfx = gfx.substr(0, gfx.rfind('/') + 1) + xml->attribute("imagePath");
+    gfx = pathWithin(gfx.substr(0, gfx.rfind('/') + 1), xml->attribute("imagePath"));
 }
 
-FontData::FontData(const XmlNode& element)
-    : DataItemBase(element), xmlPath(element.text()), xml(loadXMLFile(Statics::FONT_FOLDER + xmlPath)) {
-    const XmlNode* pages = xml ? xml->element("pages") : nullptr;
-    if (const XmlNode* page = pages ? pages->element("page") : nullptr) gfx = page->attribute("file");
+FontData::FontData(const XmlNode& element) : DataItemBase(element), xmlPath(element.text()) {
+    try {
+        xml = loadXMLFile(pathWithin(Statics::FONT_FOLDER, xmlPath));
+        const XmlNode* pages = xml ? xml->element("pages") : nullptr;
+        if (const XmlNode* page = pages ? pages->element("page") : nullptr)
+            gfx = pathWithin("", page->attribute("file"));
+    } catch (const Error& error) {
+        log::error("DataItemBase {} refused a path: {}", id, error.what());
+        gfx.clear();
+    }
     if (gfx.empty()) xml.reset();
 }
 
@@ -41,7 +49,7 @@ BgData::BgData(const XmlNode& element)
 
 AudioData::AudioData(const XmlNode& element)
     : DataItemBase(element),
-      filePath(element.text()),
+      filePath(pathWithin("", element.text())),
       isLibrary(filePath.ends_with(SOUND_LIBRARY_EXTENSION)),
       compressed(!filePath.ends_with(".wav") && !filePath.ends_with(".caf") && !filePath.ends_with(".aif")),
       callback(element.attribute("callback")),

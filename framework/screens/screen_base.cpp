@@ -81,6 +81,7 @@ std::shared_ptr<Channel> ScreenBase::playSndById(const std::string& id, bool rec
 std::shared_ptr<Channel> ScreenBase::playAudioByData(AudioData& item, bool recover) {
     auto channel = SndMgr::inst().playSndByData(item, recover);
     if (!channel) {
+        // Not a fault in itself: a one-shot gives no channel while the sound is off.
         log::info("ERROR : ScreenBase : playAudioByData > channel not found: {}", item.id);
     } else if (!item.callback.empty() && !_connect(*channel, Channel::SOUND_COMPLETE.name, item.callback)) {
         log::error("ERROR : ScreenBase : playAudioByData > method not found: {}", item.callback);

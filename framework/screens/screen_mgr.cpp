@@ -18,7 +18,7 @@ constexpr double LOAD_DELAY = 0.1;
 
 std::shared_ptr<ScreenData> readDescriptor(const std::string& fileName) {
     auto data = make<ScreenData>();
-    data->synchronousLoadXML(Statics::SCREEN_XML_FOLDER + fileName);
+    data->synchronousLoadXML(pathWithin(Statics::SCREEN_XML_FOLDER, fileName));
     return data;
 }
 

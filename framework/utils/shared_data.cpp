@@ -13,6 +13,17 @@ SharedData::SharedData(std::string name) {
     }
 }
 
+Value SharedData::read(const std::string& name, std::string_view key) {
+    const SharedData data(name);
+    if (!data._checkObjName()) return {};
+    try {
+        return Record::read(*data.objName)->get(key);
+    } catch (const Error&) {
+        log::error("Error [SharedData : get sharedObject]: Unable to create SharedObject.");
+        return {};
+    }
+}
+
 bool SharedData::saveAll(const Value::Map& values) {
     if (!_open()) return false;
     for (const auto& [key, value] : values) _record->set(key, value);

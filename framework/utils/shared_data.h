@@ -12,6 +12,10 @@ public:
     /// A name with a blank in it is refused.
     explicit SharedData(std::string name);
 
+    /// One key of a record that this program only reads: the record is never written, nor set aside when it is damaged.
+    /// Null for a key that is not there, and after a failure.
+    static Value read(const std::string& name, std::string_view key);
+
     /// Writes the record to storage before it returns.
     bool save(const std::string& key, Value value) { return saveAll({{key, std::move(value)}}); }
     /// The same for many keys, in one write: all of them reach the disk, or none.

@@ -97,7 +97,7 @@ void CustomUserData::restore() {
     _mendUnlocks();
     _mendCars();
     sync();
-    if (!versioned && !SharedData(VERSION_4_FILE_NAME).get(ID_CREATED_DATA).isNull()) clearSharedObject();
+    if (!versioned && !SharedData::read(VERSION_4_FILE_NAME, ID_CREATED_DATA).isNull()) clearSharedObject();
 }
 
 void CustomUserData::_read() {

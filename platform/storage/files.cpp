@@ -72,6 +72,18 @@ bool isFile(const Path& path) {
     return fs::is_regular_file(path, ignored);
 }
 
+bool liesWithin(const Path& folder, const Path& path) {
+    if (path.native().find('\0') != std::string::npos) return false;
+    const Path below = path.lexically_normal().lexically_relative(folder.lexically_normal());
+    return !below.empty() && *below.begin() != "..";
+}
+
+std::string pathWithin(std::string_view folder, std::string_view named) {
+    const Path path = Path(folder) / Path(named);  // an absolute name takes the folder's place
+    if (!liesWithin(folder, path)) throw Error("'{}' leads out of the folder '{}'", named, folder);
+    return path.lexically_normal().generic_string();
+}
+
 std::string fileUrl(const Path& path) {
     std::string url = "file://";
     for (const unsigned char c : fs::absolute(path).string()) {

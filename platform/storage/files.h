@@ -29,6 +29,13 @@ bool isFile(const Path& path);
 /// Its "file:" address.
 std::string fileUrl(const Path& path);
 
+/// Whether `path` lies inside `folder`, judged by their names alone: "." and ".." are worked out, links are not
+/// followed. A name with a NUL in it lies nowhere, since a file system would read only the part before it.
+bool liesWithin(const Path& folder, const Path& path);
+/// The path that a file names, `named`, read within the folder that it belongs to. Throws an `Error` that names it when
+/// it is absolute or leads out of the folder.
+std::string pathWithin(std::string_view folder, std::string_view named);
+
 // These throw an `Error` that names the file.
 
 Bytes readFile(const Path& path);

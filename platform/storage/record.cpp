@@ -23,12 +23,24 @@ void setAside(const Path& file) {
 }  // namespace
 
 std::shared_ptr<Record> Record::open(const std::string& name) {
+    const Path file = _fileOf(name);
+    std::shared_ptr<Record>& record = singleton<OpenRecords>().byName[name];
+    if (!record) record = std::make_shared<Record>(file);
+    return record;
+}
+
+std::shared_ptr<const Record> Record::read(const std::string& name) {
+    const Path file = _fileOf(name);
+    const auto& open = singleton<OpenRecords>().byName;
+    if (const auto found = open.find(name); found != open.end() && found->second) return found->second;
+    return std::shared_ptr<const Record>(new Record(file, Untouched{}));
+}
+
+Path Record::_fileOf(const std::string& name) {
     if (name.empty() || name.find_first_of(std::string_view("/\0", 2)) != std::string::npos) {
         throw Error("'{}' cannot be the name of a record", name);
     }
-    std::shared_ptr<Record>& record = singleton<OpenRecords>().byName[name];
-    if (!record) record = std::make_shared<Record>(Directories::inst().storage / (name + ".json"));
-    return record;
+    return Directories::inst().storage / (name + ".json");
 }
 
 Record::Record(Path file) : _file(std::move(file)) {
@@ -39,6 +51,12 @@ Record::Record(Path file) : _file(std::move(file)) {
     // Without the file but with a damaged one beside it, an earlier run set it aside and ended before it wrote a new
     // one.
     if (isFile(_file.string() + ".damaged-1") && isFile(_spareFile())) _load(_spareFile());
+}
+
+Record::Record(Path file, Untouched) : _file(std::move(file)) {
+    if (isFile(_file) && !_load(_file)) {
+        log::error("ERROR : Record : read > {} is damaged, and was read as empty and left as it is", _file.string());
+    }
 }
 
 const Value& Record::get(std::string_view key) const {

@@ -14,6 +14,9 @@ public:
     /// The one record of that name. Throws an `Error` for a name that is not a plain file name, or a file that is there
     /// but cannot be read.
     static std::shared_ptr<Record> open(const std::string& name);
+    /// The record of that name as it stands, for a record that this program reads but never writes: a damaged file is
+    /// left as it is, and reads as empty. Throws as `open` does.
+    static std::shared_ptr<const Record> read(const std::string& name);
     explicit Record(Path file);
 
     const Value& get(std::string_view key) const;
@@ -23,6 +26,10 @@ public:
     void flush();
 
 private:
+    struct Untouched {};
+    Record(Path file, Untouched);
+
+    static Path _fileOf(const std::string& name);
     bool _load(const Path& file);
     Path _spareFile() const { return _file.string() + ".bak"; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     virtual ShapedLine shape(std::u32string_view line, const TextFormat& format) const = 0;
     virtual void draw(Canvas& canvas, const DrawState& state, std::span<const Glyph> glyphs, const TextFormat& format,
                       GlyphCache& cache) const = 0;
+    /// Where the glyphs leave ink, in the units of their places; nothing when none of them does. By default, their
+    /// whole cells.
+    virtual std::optional<Rect> ink(std::span<const Glyph> glyphs, const TextFormat& format) const;
 };
 
 /// How roomy an outline font is, in ems.

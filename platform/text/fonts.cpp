@@ -10,6 +10,16 @@ constexpr FontSpacing TEXT_SPACING{.extraAdvance = 0.10, .lineHeight = 1.6};
 
 }  // namespace
 
+std::optional<Rect> Font::ink(std::span<const Glyph> glyphs, const TextFormat& format) const {
+    std::optional<Rect> ink;
+    for (const Glyph& glyph : glyphs) {
+        if (glyph.advance == 0) continue;
+        const Rect cell{glyph.at.x, glyph.at.y - baseline(format.size), glyph.advance, lineHeight(format.size)};
+        ink = ink ? ink->united(cell) : cell;
+    }
+    return ink;
+}
+
 std::string Fonts::registerBitmapFont(const std::string& name, const Texture& texture, const XmlNode& xml) {
     auto font = makeBitmapFont(name, texture, xml);
     _bitmapFonts[name] = std::move(font);

@@ -99,6 +99,15 @@ public:
         cache.texture.draw(canvas, placed, {0, 0, cache.texture.width(), cache.texture.height()}, format.color);
     }
 
+    std::optional<Rect> ink(std::span<const Glyph> glyphs, const TextFormat& format) const override {
+        std::optional<Rect> ink;
+        for (const Glyph& glyph : glyphs) {
+            const Rect letter = _inkOf(glyph, format.size);
+            if (letter.width > 0 && letter.height > 0) ink = ink ? ink->united(letter) : letter;
+        }
+        return ink;
+    }
+
 private:
     using Shaper = std::unique_ptr<raqm_t, decltype(&raqm_destroy)>;
 

@@ -96,6 +96,13 @@ double TextField::textHeight() const { return _typeset().layout.height; }
 
 int TextField::numLines() const { return _typeset().layout.lines; }
 
+std::optional<Rect> TextField::inkBounds() const {
+    const Typeset& typeset = _typeset();
+    const auto ink = typeset.font->ink(typeset.layout.glyphs, typeset.format);
+    if (!ink) return std::nullopt;
+    return ink->moved(_textOrigin());
+}
+
 bool TextField::overflows() const {
     const Rect room = _box().inflated(FIT_TOLERANCE - GUTTER, FIT_TOLERANCE - GUTTER);
     return textWidth() > room.width || textHeight() > room.height;

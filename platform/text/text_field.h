@@ -44,6 +44,8 @@ public:
     double textWidth() const;
     double textHeight() const;
     int numLines() const;
+    /// Where its letters leave ink, in the field's own coordinates; nothing for a text of spaces.
+    std::optional<Rect> inkBounds() const;
     /// Whether some of the text lies outside the box. It is drawn all the same.
     bool overflows() const;
     /// Where the first link is, in the field's own coordinates; empty without one.

@@ -2,15 +2,17 @@
 
 #include "platform/core/background.h"
 #include "platform/core/error.h"
+#include "platform/core/log.h"
 #include "platform/services/http.h"
 
 namespace platform {
 
 bool withinReach(const Url& page, const Url& target) {
     if (!page.sameOrigin(target)) return false;
-    if (!page.isFile()) return true;
-    const Path below = target.path.lexically_normal().lexically_relative(page.path.parent_path().lexically_normal());
-    return !below.empty() && *below.begin() != "..";
+    if (!page.isFile() || liesWithin(page.path.parent_path(), target.path)) return true;
+    log::error("ERROR : PageLoader : withinReach > {} names {}, which lies outside its folder, and was refused",
+               page.address, target.address);
+    return false;
 }
 
 void PageLoader::_init() {

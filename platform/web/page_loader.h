@@ -3,12 +3,13 @@
 #include <functional>
 
 #include "platform/core/object.h"
+#include "platform/storage/files.h"
 #include "platform/web/page.h"
 
 namespace platform {
 
 /// Whether a page may lead to, or draw on, an address: a remote page only its own host, a local one only its own
-/// folder.
+/// folder. A local page that names a file outside its folder is a line in the log.
 bool withinReach(const Url& page, const Url& target);
 
 /// Fetches one page with its style sheets and pictures and lays it out, all beside the frame thread. Letting go of the

@@ -154,6 +154,24 @@ TEST_F(Workshop, ASecondFingerChangesNothing) {
     EXPECT_EQ(listed("wheels"), 1);
 }
 
+TEST_F(Workshop, AStepIsNotLeftWhileAnotherFingerCarriesAPart) {
+    reachStep(3);
+    player.untilShown("next");
+    const Point from = builder.reveal(0);
+    const Point to = builder.bodyBounds().centre();
+    player.down(1, from);
+    for (int step = 1; step <= 10; ++step) player.move(1, from + (to - from) * step / 10);
+    player.tap("next");
+    player.wait(0.5);
+    EXPECT_TRUE(shown("StickerRack"));
+    player.up(1);
+    player.wait(0.5);
+    EXPECT_EQ(onCar("stickers"), 1);
+    builder.next();
+    builder.awaitRack("AccessoryRack");
+    EXPECT_EQ(onCar("stickers"), 1);
+}
+
 TEST_F(Workshop, NoButtonShowsWhileTheSceneryMoves) {
     reachStep(0);
     builder.next();

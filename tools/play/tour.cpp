@@ -16,7 +16,8 @@ constexpr int MOST_TRIES_TO_WIN = 5;
 class Tour {
 public:
     /// Without a folder it takes no pictures.
-    Tour(Player& player, Path folder) : _player(player), _folder(std::move(folder)) {}
+    Tour(Player& player, Path folder, TourStop atEachStop = {})
+        : _player(player), _folder(std::move(folder)), _atEachStop(std::move(atEachStop)) {}
 
     void firstRun(const std::string& language) {
         if (CustomUserData::inst().accepted()) throw Error("the tour has to start from a first run");
@@ -216,20 +217,22 @@ private:
     void _look(const std::string& name, double seconds = 1) {
         _player.wait(seconds);
         _errors.check();
+        if (_atEachStop) _atEachStop(name);
         if (!_folder.empty() && _seen.insert(name).second)
             _player.shot(_folder / fmt::format("{:02}-{}.png", _seen.size(), name));
     }
 
     Player& _player;
     Path _folder;
+    TourStop _atEachStop;
     ErrorWatch _errors;
     std::set<std::string> _seen;
 };
 
 }  // namespace
 
-void runTour(Player& player, const Path& folder, const std::string& language) {
-    Tour tour(player, folder);
+void runTour(Player& player, const Path& folder, const std::string& language, const TourStop& atEachStop) {
+    Tour tour(player, folder, atEachStop);
     tour.firstRun(language);
     tour.buildCar();
     tour.winRace();

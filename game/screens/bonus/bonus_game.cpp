@@ -118,6 +118,7 @@ void BonusGame::advanceTime(double seconds) {
     _scroll();
     _moveCar(seconds);
     if (_panCamera) _pan(seconds);
+    for (const auto& ring : _rings) ring->keepCaptionOnScreen(_screenWidth);
     if (_phase == Phase::Falling) return;
     _collectStars();
     _passRings();
@@ -204,7 +205,7 @@ void BonusGame::_pan(double seconds) {
 }
 
 void BonusGame::_onTouch(const Touch& touch) {
-    if (touch.phase != TouchPhase::Moved) _touching = touch.phase == TouchPhase::Began;
+    if (_finger.follows(touch)) _touching = !touch.over();
 }
 
 // Meeting things
@@ -250,6 +251,7 @@ void BonusGame::_popBalloon() {
     if (!_car->popBalloon()) return;
     _phase = Phase::Falling;
     _touching = false;
+    _finger.release();
     removeEventListener(TOUCH, this);
     _positioner->removeEventListeners(this);
 }

@@ -118,6 +118,7 @@ private:
     Phase _phase = Phase::Startup;
     double _lastYDiff = 0;   ///< the car's last move in y on the ramp, which then dies away in the coast
     double _yIncreaser = 0;  ///< the lift, in units for each step
+    OneFinger _finger;       ///< a hold lasts until the finger that began it lifts, whatever the others do
     bool _touching = false;
     bool _panCamera = false;
     Pending _popCoolDown;

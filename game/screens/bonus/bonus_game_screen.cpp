@@ -30,6 +30,7 @@ void BonusGameScreen::initScreen() {
 
     _counter = add<race::Counter>(_atlas("gfx"), *juggler, COUNTER_DIGITS_OFFSET, true);
     _counter->setPosition((screenW - _counter->width()) / 2, COUNTER_Y);
+    _counter->setName("counter");
 }
 
 void BonusGameScreen::_createWorld() {
@@ -52,6 +53,8 @@ void BonusGameScreen::runScreen() {
 }
 
 void BonusGameScreen::enable(bool on) {
+    // The practice panel and the menu's popup both reach up to the counter.
+    if (_counter) _counter->setVisible(on && !_practising());
     // A popup that closes resumes the screen, but the practice beneath it is not over yet.
     if (on && _practising()) return pauseScreen(true);
     if (_results) _results->enable(on);
@@ -99,12 +102,14 @@ void BonusGameScreen::_startPractice() {
 }
 
 void BonusGameScreen::_onTouch(const Touch& touch) {
+    if (!_practiceFinger.follows(touch)) return;
     if (touch.phase == TouchPhase::Began) _helpPanel->touchBegan();
     if (touch.over()) _helpPanel->touchEnded();
 }
 
 void BonusGameScreen::_endPractice() {
     removeEventListener(TOUCH, this, &BonusGameScreen::_onTouch);
+    _practiceFinger.release();
     _helpPanel->stop();
     _helpPanel->removeFromParent();
     pauseScreen(false);

@@ -44,7 +44,8 @@ private:
     std::shared_ptr<bonus::HelpPanel> _helpPanel;
     std::shared_ptr<race::Counter> _counter;
     std::shared_ptr<bonus::Results> _results;
-    Pending _coinGate;  ///< while it runs, another coin makes no sound
+    OneFinger _practiceFinger;  ///< the one that holds the little car up
+    Pending _coinGate;          ///< while it runs, another coin makes no sound
 };
 
 /// Makes the bonus title and the flying game known to the screen manager.

@@ -1,5 +1,6 @@
 #include "game/screens/bonus/ring.h"
 
+#include "framework/app/app_data.h"
 #include "game/screens/translation/translation.h"
 
 namespace game::bonus {
@@ -14,6 +15,7 @@ constexpr double CAPTION_DELAY = 1;
 constexpr double CAPTION_ABOVE = -100;
 constexpr double CAPTION_BELOW = 105;
 constexpr double HIGH_RING = 200;
+constexpr double CAPTION_MARGIN = 8;  ///< from the right edge of the screen
 
 }  // namespace
 
@@ -45,6 +47,16 @@ void Ring::showHelp() {
                                                                            .leading = -10,
                                                                            .nudgeTextY = 2});
     _helpText->setY(y() < HIGH_RING ? CAPTION_BELOW : CAPTION_ABOVE);
+    if (parent()) keepCaptionOnScreen(AppData::inst().stageW);
+}
+
+void Ring::keepCaptionOnScreen(double screenWidth) {
+    if (!_helpText || _exploded) return;
+    _helpText->setX(0);
+    const Rect shown = _helpText->globalBounds();
+    const double over = shown.right() - (screenWidth - CAPTION_MARGIN);
+    _helpText->setVisible(over <= shown.width / 2);
+    if (over > 0) _helpText->setX(-std::min(over, shown.width / 2) * _helpText->width() / shown.width);
 }
 
 void Ring::updateLanguage() {

@@ -21,6 +21,9 @@ public:
     /// Puts the caption above the ring or, when the ring is high on the stage, below it.
     void showHelp();
     void updateLanguage();
+    /// Slides the caption back from the right edge of the screen, by up to half its width, while the ring comes in
+    /// there, and hides it while that is not enough: a caption is read whole or not at all.
+    void keepCaptionOnScreen(double screenWidth);
 
     /// The car has gone by without hitting it.
     bool passed = false;

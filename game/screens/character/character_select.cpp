@@ -19,6 +19,7 @@ constexpr double START_SECONDS = 1.5;
 constexpr double SNAP_SECONDS = 0.4;
 constexpr double SILENT_SNAP = 40;  // a snap up to this long makes no sound
 constexpr double DONE_MARGIN = 8;
+constexpr double TAP_SLACK = 10;  // a finger that has dragged the carousel further than this is no longer tapping
 
 }  // namespace
 
@@ -129,8 +130,10 @@ void CharacterSelect::_playCharacterSfx() {
 }
 
 void CharacterSelect::_makeWithCharacter(int index) {
+    // A card tapped while another finger drags the carousel has slid away beneath that tap.
+    const bool dragged = _finger.down() && std::abs(_icons->x() - _startX) > TAP_SLACK;
     const auto character = Icons::getCharacterNameByIndex(index);
-    if (!character || _leaving()) return;
+    if (!character || dragged || _leaving()) return;
     App::inst().CURRENT_CHARACTER = *character;
     App::stats_event("SelectCharacter", "Character", *character, true);
     navigateWithoutTransition(App::SCREEN_MAKE);

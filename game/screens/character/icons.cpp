@@ -50,9 +50,16 @@ std::optional<std::string> Icons::getCharacterNameByIndex(int index) {
     return CARDS[index].character;
 }
 
+Icon* Icons::_card(int index) const { return index >= 0 && index < std::ssize(_icons) ? _icons[index].get() : nullptr; }
+
 void Icons::pulseIcon(int index, bool on) {
-    Icon& icon = *_icons.at(index);
-    on ? icon.pulse() : icon.stopPulse();
+    Icon* icon = _card(index);
+    if (!icon) return;
+    on ? icon->pulse() : icon->stopPulse();
+}
+
+void Icons::setState(int index, int state) {
+    if (Icon* icon = _card(index)) icon->setState(state);
 }
 
 void Icons::resetIcons() {

@@ -22,13 +22,17 @@ public:
     /// The card in the middle of the screen.
     int currentIconIndex() const { return _middleCard(); }
 
+    /// Starts or stops that card's pulse. An index that names no card, such as that of the middle card while the strip
+    /// rests between two, changes nothing.
     void pulseIcon(int index, bool on = true);
-    void setState(int index, int state) { _icons.at(index)->setState(state); }
+    /// Gives that card its cheering pose for any state but 0. An index that names no card changes nothing.
+    void setState(int index, int state);
     /// Puts every card in state 0, and stops every pulse but that of the middle card.
     void resetIcons();
 
 private:
     void _onTouch(const Touch& touch, int index);
+    Icon* _card(int index) const;
 
     std::vector<std::shared_ptr<Icon>> _icons;
     OneFinger _finger;

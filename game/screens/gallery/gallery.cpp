@@ -20,6 +20,7 @@ constexpr double SNAP_SECONDS = 0.4;
 constexpr double SWOOSH_DISTANCE = 40;
 constexpr double TAP_DISTANCE = 10;
 constexpr double HINT_OFFSET = 35;
+constexpr double CORNER_GAP = 6;  // between a peeking character and a corner button
 
 bool deleteMode() { return ApplicationStatics::inst().GALLERY_DELETE_MODE; }
 
@@ -41,7 +42,9 @@ void Gallery::initScreen() {
     _sparkle->sp()->setName("hint");
     _sparkle->setX(screenW / 2);
     addChild(_sparkle->sp())->setTouchable(false);
-    _characters = add<CharacterAppearance>(screenW, screenH, _getAllSkeletons(), *juggler);
+    // A peeking character keeps clear of the buttons in the corners, which are all of the menu's size.
+    _characters =
+        add<CharacterAppearance>(screenW, screenH, _getAllSkeletons(), *juggler, _makeButton->height() + CORNER_GAP);
 }
 
 void Gallery::_addCarousel() {
@@ -151,10 +154,13 @@ void Gallery::_dragBy(double dx) {
     if (atBeginning && dx > 0) return;
     _platforms->moveBy(dx, 0);
     _hideHint();
+    // Once the row slides, its buttons would slide away beneath any other finger that pressed them.
+    if (std::abs(_platforms->x() - _drag->startX) > TAP_DISTANCE) _platforms->setTouchable(false);
 }
 
 void Gallery::_endDrag(bool mayRace) {
     const Drag drag = *std::exchange(_drag, std::nullopt);
+    _platforms->setTouchable(true);
     const double destination = _destination(_platforms->x() > drag.startX);
     if (destination != screenW / 2) _platforms->firstPlatform = false;
     _platformTween =
@@ -164,7 +170,9 @@ void Gallery::_endDrag(bool mayRace) {
     if (distance > SWOOSH_DISTANCE) {
         playSndById("swoosh");
     } else if (distance < TAP_DISTANCE && drag.touchingCar && mayRace) {
-        _raceCar(_platforms->currentPlatformIndex());
+        // A car dragged onto an empty garage only settles there: there is nothing in it to race.
+        const Platform* centred = _platforms->currentPlatform();
+        if (centred && centred->isCar()) _raceCar(centred->index());
     }
 }
 

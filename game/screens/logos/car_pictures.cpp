@@ -25,7 +25,7 @@ void tryAtlas(const std::string& id, int factor) {
 
     const Path xmlFile = Assets::getFile(stem + ".xml");
     const XmlNode xml = XmlNode::parse(readText(xmlFile), xmlFile.string());
-    const Path pictureFile = Assets::getFile(folder + xml.attribute("imagePath"));
+    const Path pictureFile = Assets::getFile(pathWithin(folder, xml.attribute("imagePath")));
     const TextureAtlas atlas(Texture(decodePng(readFile(pictureFile), pictureFile.string())), xml, xmlFile.string());
     if (!atlas.getTexture(id)) throw Error("{} has no region '{}'", xmlFile.string(), id);
 }

@@ -17,6 +17,7 @@ using App = ApplicationStatics;
 constexpr double FIRST_ARRIVAL_EXTRA = 3000;
 constexpr double ZONE_ABOVE_EDGE = 5;
 constexpr double UNLOCK_PANEL_DROP = 30;
+constexpr double CORNER_GAP = 6;
 constexpr std::array SCALE_FACTORS{4, 2, 1};
 constexpr const char* CAR_FOLDER = "car/";
 
@@ -45,11 +46,15 @@ Make::Make(double screenWidth, double screenHeight, Clock& clock, Atlases atlase
     _configBg();
     _zoneContainer = add<Container>();
     _createButtons();
-    _appearances = add<CharacterAppearance>(screenWidth, screenHeight, armatures, clock);
+    // The buttons in the bottom corners are as large as the menu's in the top ones. Done is measured, since it has no
+    // spring-in to shrink it until it shows.
+    const Point corner = Point{_done->width(), _done->height()} + Point{CORNER_GAP, CORNER_GAP};
+    _appearances = add<CharacterAppearance>(screenWidth, screenHeight, armatures, clock, corner.y);
     _appearances->setTouchable(false);
 
     // Beneath the menu's corner buttons.
     _builder = clipLayer().addChildAt(make<MakeNative>(screenWidth, screenHeight, clock, showHelp), 0);
+    _builder->keepRacksClearOfSides(corner.x);
     _listenToBuilder();
     _createUnlockPanel();
     Stage::inst().addEventListener(TOUCH, this, &Make::_onTouch);
@@ -92,7 +97,9 @@ void Make::_createButtons() {
         button->setPosition(direction == MakeNative::DIRECTION_LEFT ? _screenWidth - button->width() : 0,
                             _screenHeight - button->height());
         button->setVisible(false);
-        button->addEventListener(Button::TRIGGERED, this, [this, direction] { _leaveStep(direction); });
+        button->addEventListener(Button::TRIGGERED, this, [this, direction] {
+            if (!_builder->carrying()) _leaveStep(direction);  // the part in another finger would be snatched away
+        });
         return button;
     };
     _back = addButton("back", MakeNative::DIRECTION_RIGHT);
@@ -146,7 +153,10 @@ void Make::_nextZone(bool first) {
     _zone->setTracking(_ground.get());
     _zone->startTracking();
 
-    _ground->move(_builder->direction, distance, first ? Ground::MOVEMENT_TIME_SLOW : Ground::MOVEMENT_TIME_QUICK);
+    const double seconds = first ? Ground::MOVEMENT_TIME_SLOW : Ground::MOVEMENT_TIME_QUICK;
+    _ground->move(_builder->direction, distance, seconds);
+    // The rack lands as the ground stops.
+    _rackDrop = _juggler.delayCall(this, seconds - Racks::DROP_SECONDS, [this] { _builder->showRack(); });
     if (!first) _play(forward && _builder->step() == App::CAR_PART_WHEELS ? "scrape" : "roll");
     _builder->setWheelTracking(*_ground);
 }
@@ -155,7 +165,6 @@ void Make::_onGroundComplete() {
     if (_prevZone) std::exchange(_prevZone, nullptr)->dispose();
     _firstZoneShown = true;
     _atStep = true;
-    _builder->showRack();
     _displayCurrentButtons();
     _appearances->showCharacter(App::inst().CURRENT_CHARACTER, true);
 }

@@ -38,7 +38,9 @@ private:
     void _finishWith(const char* action);
     void _answer(bool yes);
     void _onKey();
-    void _click() { playSndById("uiClick"); }
+    /// Only the screens that want the overlay to sound load its sounds; on the others it is silent, which is no fault.
+    void _playShared(const char* id);
+    void _click() { _playShared("uiClick"); }
 
     std::shared_ptr<SpriteButton> _homeButton;
     std::shared_ptr<SpriteButton> _resumeButton;

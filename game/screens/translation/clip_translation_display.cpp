@@ -19,4 +19,10 @@ void ClipTranslationDisplay::setText(const std::string& text) {
     showArabicOrText(_arabic.get(), *_text);
 }
 
+std::optional<TextInPanel> ClipTranslationDisplay::textInPanel() const {
+    const auto ink = shownInk(_text.get(), _arabic.get());
+    if (!ink) return std::nullopt;
+    return TextInPanel{_panel->globalBounds(), *ink, CLIP_TEXT_ACROSS, CLIP_TEXT_ABOVE, CLIP_TEXT_BELOW};
+}
+
 }  // namespace game

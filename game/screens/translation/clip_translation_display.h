@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/prelude.h"
+#include "game/screens/translation/text_in_panel.h"
 #include "platform/clips/clip.h"
 #include "platform/text/text_field.h"
 
@@ -12,6 +13,7 @@ class ClipTranslationDisplay : public Clip {
 public:
     const std::string& text() const { return _text->text(); }
     virtual void setText(const std::string& text);
+    std::optional<TextInPanel> textInPanel() const;
 
 protected:
     void _init() override;

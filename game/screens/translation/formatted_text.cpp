@@ -1,6 +1,7 @@
 #include "game/screens/translation/formatted_text.h"
 
 #include "framework/sprites/asset_creator.h"
+#include "game/screens/translation/text_in_panel.h"
 #include "game/screens/translation/translation.h"
 
 namespace game {
@@ -32,6 +33,10 @@ void FormattedText::setText(const std::string& text) {
 void FormattedText::config(const TranslationDisplayConfig& settings) {
     addChild(_arabic);
     if (_field) _field->config(settings);
+}
+
+std::optional<Rect> FormattedText::inkIn(const Node* space) const {
+    return shownInk(_field.get(), _arabic && _arabic->parent() ? _arabic.get() : nullptr, space);
 }
 
 }  // namespace game

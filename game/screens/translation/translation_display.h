@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/screens/translation/formatted_text.h"
+#include "game/screens/translation/text_in_panel.h"
 #include "game/screens/translation/translation.h"
 
 namespace game {
@@ -20,6 +21,8 @@ public:
     void setIsButton(bool isButton) { enable(_isButton = isButton); }
     /// Switches the handling of touches on or off, whatever `isButton` says.
     void enable(bool on);
+    /// Nothing without a background, or while no text shows.
+    std::optional<TextInPanel> textInPanel() const;
 
 protected:
     void _dispose() override;
@@ -27,6 +30,8 @@ protected:
 private:
     void _onTouch(const Touch& touch);
     void _placeBadge();
+    /// Moves a text on a plain background up or down, as little as it can, into the room that its padding leaves.
+    void _keepTextInside();
     void _setDown(bool down);
 
     Atlases _atlases;

@@ -18,6 +18,9 @@ struct TranslationDisplayConfig {
     std::string textureId;  ///< the background
     double width = NONE;    ///< of the text, unless the background is sliced
     double padding = 25;    ///< on either side of the text, on a sliced background
+    /// The least room above and below the text's ink, inside its background: its outline, or its border.
+    double paddingTop = 3;
+    double paddingBottom = 3;
     double xOffset = 0;
     double firstRegionSize = NONE;  ///< in art units
     double secondRegionSize = NONE;

@@ -2,6 +2,7 @@
 
 #include <EGL/egl.h>
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <cmath>
 
@@ -61,7 +62,22 @@ Window::~Window() {
     SDL_Quit();
 }
 
+// SDL takes a request for full screen as granted, which an X server without a window manager never does: the window
+// keeps its size while SDL believes that it fills the display. So on X the size is asked of the server itself.
 Size Window::pixelSize() const {
+#ifdef SDL_VIDEO_DRIVER_X11
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    XWindowAttributes window;
+    if (SDL_GetWindowWMInfo(_window, &system) && system.subsystem == SDL_SYSWM_X11 &&
+        XGetWindowAttributes(system.info.x11.display, system.info.x11.window, &window)) {
+        return {window.width, window.height};  // X has no scaling of its own: these are pixels
+    }
+#endif
+    return _drawableSize();
+}
+
+Size Window::_drawableSize() const {
     Size size;
     SDL_GL_GetDrawableSize(_window, &size.width, &size.height);
     return size;
@@ -116,6 +132,7 @@ void Window::_open(Size size, unsigned flags) {
     _window = SDL_CreateWindow("Tobbler", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                flags | SDL_WINDOW_OPENGL);
     if (!_window) throw Error("cannot open a window: {}", SDL_GetError());
+    _size = pixelSize();
     renewContext();
 }
 
@@ -124,7 +141,7 @@ void Window::_report(const SDL_Event& event, WindowListener& listener) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const Size size = pixelSize();
+            const Size size = _drawableSize();  // SDL gives a finger's place as a share of the window it believes in
             const Point pixel{double{event.tfinger.x} * size.width, double{event.tfinger.y} * size.height};
             listener.onFinger(static_cast<int>(event.tfinger.fingerId & INT32_MAX), phaseOf(event.type), pixel);
             break;
@@ -151,12 +168,13 @@ void Window::_reportMouse(const SDL_Event& event, WindowListener& listener) cons
     SDL_GetWindowSize(_window, &width, nullptr);
     const Point at =
         moved ? Point{1.0 * event.motion.x, 1.0 * event.motion.y} : Point{1.0 * event.button.x, 1.0 * event.button.y};
-    listener.onFinger(MOUSE_FINGER, phaseOf(event.type), at * pixelSize().width / width);
+    listener.onFinger(MOUSE_FINGER, phaseOf(event.type), at * _drawableSize().width / width);
 }
 
-void Window::_reportWindow(const SDL_Event& event, WindowListener& listener) const {
+void Window::_reportWindow(const SDL_Event& event, WindowListener& listener) {
+    // At every event of the window its size is asked again, rather than taken from what SDL reports.
+    if (const Size size = pixelSize(); size != _size) listener.onResize(_size = size);
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: listener.onResize(pixelSize()); break;
         case SDL_WINDOWEVENT_EXPOSED: listener.onExposed(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED: listener.onActive(false); break;

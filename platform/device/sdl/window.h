@@ -38,6 +38,7 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    /// The size that the window really has.
     Size pixelSize() const;
     void setIcon(const Picture& icon);
     void present();
@@ -60,9 +61,12 @@ private:
     void _open(Size size, unsigned flags);
     void _report(const SDL_Event& event, WindowListener& listener);
     void _reportMouse(const SDL_Event& event, WindowListener& listener) const;
-    void _reportWindow(const SDL_Event& event, WindowListener& listener) const;
+    void _reportWindow(const SDL_Event& event, WindowListener& listener);
+    /// What SDL believes the window's size to be, in pixels.
+    Size _drawableSize() const;
 
     SDL_Window* _window = nullptr;
+    Size _size;  ///< as last reported
     void* _context = nullptr;
     bool _closed = false;
     bool _keepsPicture = false;

@@ -6,6 +6,8 @@
 #include "framework/app/assets.h"
 #include "framework/screendata/screen_data.h"
 #include "platform/clips/symbols.h"
+#include "platform/core/error.h"
+#include "platform/core/log.h"
 #include "platform/storage/files.h"
 #include "tests/framework/small_app.h"
 
@@ -119,6 +121,22 @@ TEST_F(Descriptor, TheFirstLoadWaitsForTheVectorLibrary) {
     EXPECT_TRUE(symbolAtEachReport.empty());
     runtime.step();
     EXPECT_THAT(symbolAtEachReport, ElementsAre(true));
+}
+
+TEST_F(Descriptor, APathThatLeadsOutOfItsFolderIsRefusedByName) {
+    write("gfx/car/a.xml", R"(<TextureAtlas imagePath="../../tobbler_3.json"/>)");
+    const auto refused = [](auto read, const char* path) {
+        EXPECT_THAT(read, testing::ThrowsMessage<Error>(testing::HasSubstr(path))) << path;
+    };
+    refused([] { item<AtlasData>(R"(<atlas id="a">../../tobbler_3.json</atlas>)"); }, "../../tobbler_3.json");
+    refused([] { item<AtlasData>(R"(<atlas id="a">car/a.xml</atlas>)"); }, "../../tobbler_3.json");
+    refused([] { item<AudioData>(R"(<item id="a">../tobbler_3.json</item>)"); }, "../tobbler_3.json");
+    refused([] { item<SkeletalAnimData>(R"(<asset texture="/a.png"/>)"); }, "/a.png");
+
+    const platform::log::Capture logged;
+    const auto font = item<FontData>(R"(<font id="f">../../tobbler_3.json</font>)");
+    EXPECT_TRUE(font->gfx.empty() && !font->xml);
+    EXPECT_TRUE(logged.count("../../tobbler_3.json") == 1);
 }
 
 TEST_F(Descriptor, AFileIsTakenFromStorageThenTheExpansionPackThenTheApplication) {

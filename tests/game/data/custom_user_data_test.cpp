@@ -130,6 +130,17 @@ TEST_F(SaveData, AnUnversionedSaveBesideALaterReleasesIsCleared) {
     EXPECT_FALSE(data->createdData);
 }
 
+TEST_F(SaveData, TheLaterReleasesRecordIsOnlyRead) {
+    const Path file = _storage / "tobbler_4.json";
+    for (const std::string text : {R"({"createdData":true})", R"({"createdData":tr)", "[1]", ""}) {
+        writeFile(file, text);
+        startWith(Value::Map{{"coinsCollected", 5}});
+        EXPECT_EQ(readText(file), text);
+        for (const auto& entry : std::filesystem::directory_iterator(_storage.path()))
+            EXPECT_FALSE(entry.path().filename().string().starts_with("tobbler_4.json.")) << entry.path();
+    }
+}
+
 TEST_F(SaveData, ADamagedCarEmptiesItsOwnSlotOnly) {
     const std::pair<const char*, Value> damages[]{
         {"character", "nobody"},

@@ -156,6 +156,20 @@ TEST_F(Racing, TheFirstRaceWaitsForItsHelpAndSwipesWaitForTheLights) {
     EXPECT_EQ(racer(0).lane, 2);
 }
 
+TEST_F(Racing, FingersThatSwipeTogetherChangeOneLane) {
+    startRacing(EASY);
+    ASSERT_EQ(racer(0).lane, 3);
+    for (const int fingers : {2, 3}) {
+        for (int finger = 1; finger <= fingers; ++finger) player.down(finger, {200.0 + 100 * finger, 300});
+        for (const double y : {280, 250, 220}) {
+            for (int finger = 1; finger <= fingers; ++finger) player.move(finger, {200.0 + 100 * finger, y});
+        }
+        for (int finger = 1; finger <= fingers; ++finger) player.up(finger);
+        player.wait(1);
+    }
+    EXPECT_EQ(racer(0).lane, 1);
+}
+
 TEST_F(Racing, LeavingTheApplicationPausesARunningRaceUntilItIsResumed) {
     startRacing(EASY);
     player.runtime().setActive(false);
@@ -167,6 +181,18 @@ TEST_F(Racing, LeavingTheApplicationPausesARunningRaceUntilItIsResumed) {
     player.tap("resume");
     player.wait(0.5);
     EXPECT_GT(racer(0).x(), paused);
+}
+
+TEST_F(Racing, ThePausePopupHidesTheCoinCounterUntilItCloses) {
+    startRacing(EASY);
+    player.wait(1);
+    ASSERT_TRUE(player.find("counter"));
+    player.tap("pause");
+    player.untilShown("closeButton");
+    EXPECT_FALSE(player.find("counter"));
+    player.tap("closeButton");
+    player.wait(0.1);
+    EXPECT_TRUE(player.find("counter"));
 }
 
 TEST_F(Racing, LeavingTheApplicationBetweenTwoRacesLeavesNoPauseBehind) {

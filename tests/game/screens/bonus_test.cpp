@@ -64,6 +64,20 @@ protected:
         player.wait(1);
     }
 
+    /// Holds the sky with one finger for 0.8 s while `others` more fingers, at most two, come down and lift again
+    /// beside it. Each touch takes a step, so a finger that is not used waits its step instead.
+    void holdWhileOthersTap(int others) {
+        const auto eachOther = [&](auto act) {
+            for (int other = 1; other <= 2; ++other) other <= others ? act(FINGER + other) : player.runtime().step();
+        };
+        player.down(FINGER, SKY);
+        player.wait(0.3);
+        eachOther([&](int finger) { player.down(finger, SKY + Point{150.0 * (finger - FINGER), 0}); });
+        player.wait(0.2);
+        eachOther([&](int finger) { player.up(finger); });
+        player.wait(0.3);
+    }
+
     log::Capture logged;
     play::Player player;
 };
@@ -171,6 +185,57 @@ TEST_F(Bonus, PracticeHoldsTheFlightUntilItIsDoneAndComesThreeTimes) {
         ASSERT_EQ(shown("help_panel"), practice);
         if (practice) player.tap("close_btn");
         EXPECT_FALSE(shown("help_panel"));
+    }
+}
+
+TEST_F(Bonus, OtherFingersChangeNothingOfAHoldInFlightOrInPractice) {
+    // After the same hold beside 0, 1 and 2 other fingers: the little car's height and whether Play has come, and the
+    // car's height before the hold, at its end and a moment later.
+    std::vector<std::pair<double, bool>> practices;
+    std::vector<std::array<double, 3>> flights;
+    for (const int others : {0, 1, 2}) {
+        if (others > 0) player.restart();
+        player.goTo(App::SCREEN_BONUS_GAME);
+        player.untilShown("help_panel");
+        holdWhileOthersTap(others);
+        practices.emplace_back(player.find("help_car")->y(), shown("bonus_game_go"));
+        player.up(FINGER);
+        player.tap(practices.back().second ? "bonus_game_go" : "close_btn");
+
+        player.waitFor([&] { return !shown("help_panel"); }, "the end of practice");
+        const double before = world().car().y();
+        holdWhileOthersTap(others);
+        const double held = world().car().y();
+        player.up(FINGER);
+        player.wait(0.3);
+        flights.push_back({before, held, world().car().y()});
+    }
+    ASSERT_TRUE(practices[0].second);
+    ASSERT_LT(flights[0][1], flights[0][0]);
+    EXPECT_THAT(practices, testing::Each(practices[0]));
+    EXPECT_THAT(flights, testing::Each(flights[0]));
+}
+
+TEST_F(Bonus, PracticeCoversTheCounterAndShowsTheRingsCaptionWhole) {
+    for (const Size size : {Size{1024, 768}, Size{1366, 768}, Size{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        player.restart(size);
+        tests::saveCar();
+        player.goTo(App::SCREEN_BONUS_GAME);
+        player.untilShown("help_panel");
+        player.wait(1.5);  // the first ring's caption comes by a timer that the practice does not stop
+        EXPECT_FALSE(shown("counter"));
+        const double width = player.stageSize().x;
+        if (const Node* caption = player.find("bonus_game_ring")) {
+            EXPECT_GE(caption->globalBounds().x, 0);
+            EXPECT_LE(caption->globalBounds().right(), width);
+        }
+
+        player.tap("close_btn");
+        player.wait(0.1);
+        EXPECT_TRUE(shown("counter"));
+        player.untilShown("bonus_game_ring");
+        EXPECT_LE(player.get("bonus_game_ring").globalBounds().right(), width);
     }
 }
 

@@ -79,6 +79,45 @@ TEST_F(CharacterSelectTest, ADragThatTheMenuCutsOffStillEndsOnACard) {
     EXPECT_TRUE(offers("flipmoss"));
 }
 
+TEST_F(CharacterSelectTest, APortraitTappedWhileAnotherFingerDragsTheCardsChoosesNothing) {
+    for (const double dragged : {0.0, 100.0}) {
+        open({1366, 768});
+        const Point wallpaper = middle() + Point{170, 0};
+        player.down(1, wallpaper);
+        for (int step = 1; step <= 10; ++step) player.move(1, wallpaper - Point{dragged * step / 10, 0});
+        player.tap(middle());
+        if (dragged == 0) {
+            player.until("make");
+            EXPECT_EQ(chosen(), "hopwell") << "a resting hand leaves the portraits free";
+            continue;
+        }
+        player.wait(0.5);
+        EXPECT_EQ(player.screen(), "character");
+        player.up(1);
+        player.wait(1);
+        EXPECT_TRUE(offers("flipmoss"));
+    }
+}
+
+TEST_F(CharacterSelectTest, AnIndexThatNamesNoCardChangesNothing) {
+    open({1366, 768});
+    auto& cards = dynamic_cast<character::Icons&>(*player.find("hopwell")->parent());
+    const auto states = [&] {
+        std::vector<int> all;
+        for (int index = 0; index < 10; ++index)
+            all.push_back(dynamic_cast<const character::Icon&>(*cards.childAt(index)).state());
+        return all;
+    };
+    const std::vector<int> before = states();
+    for (const int index : {-1, 10, 11}) {
+        EXPECT_NO_THROW(cards.setState(index, 1)) << index;
+        EXPECT_NO_THROW(cards.pulseIcon(index)) << index;
+        EXPECT_NO_THROW(cards.pulseIcon(index, false)) << index;
+    }
+    EXPECT_EQ(states(), before);
+    EXPECT_TRUE(offers("hopwell"));
+}
+
 }  // namespace
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/display/stage.h"
 #include "platform/services/analytics_service.h"
+#include "platform/storage/png.h"
 #include "platform/text/text_field.h"
 #include "platform/web/web_view.h"
 #include "tests/game/saved_car.h"
@@ -77,6 +78,20 @@ TEST_F(Front, AFirstRunAsksForALanguageAndConsentAndASecondDoesNot) {
     player.tap({256, 192});
     EXPECT_NE(player.screen(), "logos");
     player.until("title");
+}
+
+TEST_F(Front, AFirstRunLogsNoErrorAndThePopupsSoundWhereTheScreenHasTheirSounds) {
+    const log::Capture logged;
+    player.restart();
+    chooseLanguage("de");
+    player.tap("checkbox_mc");
+    player.tap("continue_btn");
+    player.until("title");
+    for (const std::string& line : logged.lines()) EXPECT_THAT(line, Not(AnyOf(HasSubstr("rror"), HasSubstr("ERROR"))));
+
+    const int playing = Mixer::inst().channelsPlaying();
+    player.tap("settings");
+    EXPECT_EQ(Mixer::inst().channelsPlaying(), playing + 2) << "the button's click and the popup's own sound";
 }
 
 TEST_F(Front, EachConsentLinkOpensTheShippedPageAtItsPlaceAndComesBack) {
@@ -179,6 +194,24 @@ TEST_F(Front, AnUnreadableCarPictureEmptiesItsSlotAlone) {
         EXPECT_TRUE(saved().car(0) && saved().accepted());
         EXPECT_FALSE(saved().car(1));
     }
+}
+
+TEST_F(Front, ACarPictureThatLeadsOutOfItsFolderIsRefusedAndItsSlotEmptied) {
+    const Path elsewhere = player.storage() / "assets/gfx/elsewhere.png";
+    writeFile(elsewhere, encodePng(Picture::blank(100, 80)));
+    saved().appAccepted();
+    for (const char* path : {"../elsewhere.png", "../../../tobbler_3.json", "/car2.png"}) {
+        tests::saveCar(1);
+        writeFile(carFile("car2.xml"),
+                  fmt::format(R"(<TextureAtlas imagePath="{}"><SubTexture name="car2" x="0" y="0" width="100" )"
+                              R"(height="80"/></TextureAtlas>)",
+                              path));
+        const log::Capture logged;
+        player.restart();
+        EXPECT_THAT(logged.errors(), ElementsAre(AllOf(HasSubstr("car2"), HasSubstr(std::string("'") + path + "'"))));
+        EXPECT_FALSE(saved().car(1)) << path;
+    }
+    EXPECT_TRUE(isFile(elsewhere) && saved().accepted());
 }
 
 TEST_F(Front, TheTitleOffersRaceWithACarAndTheShopWithCoins) {

@@ -67,6 +67,42 @@ TEST(Gallery, ATapOnTheCarRacesItOnEveryDisplay) {
     }
 }
 
+TEST(Gallery, ACarDraggedOntoAnotherGarageRacesOnlyWhatStandsThere) {
+    for (const bool neighbourFilled : {true, false}) {
+        GalleryPlayer player(neighbourFilled ? std::vector{0, 1} : std::vector{0});
+        const Point from = player.onCar();
+        player.drag(from, from - Point{player.row().platformDistance(), 0});
+        player.wait(0.5);
+        if (neighbourFilled) {
+            player.until("level");
+            EXPECT_EQ(ApplicationStatics::inst().RACING_CAR_INDEX, 1);
+        } else {
+            EXPECT_EQ(player.screen(), "gallery");
+            EXPECT_TRUE(player.restsOn(1));
+            EXPECT_EQ(ApplicationStatics::inst().RACING_CAR_INDEX, 0);
+        }
+    }
+}
+
+TEST(Gallery, AGarageButtonPressedWhileAnotherFingerDragsTheRowDoesNothing) {
+    for (const double dragged : {0.0, 100.0}) {
+        GalleryPlayer player({0, 1});
+        const Point roof{player.stageSize().x / 2 + 50, 75};
+        player.down(1, roof);
+        for (int step = 1; step <= 10; ++step) player.move(1, roof - Point{dragged * step / 10, 0});
+        player.tap("slot1/gallery_race");
+        if (dragged == 0) {
+            player.until("level");
+            continue;
+        }
+        player.wait(0.5);
+        EXPECT_EQ(player.screen(), "gallery");
+        player.up(1);
+        player.wait(0.5);
+        EXPECT_TRUE(player.restsOn(1));
+    }
+}
+
 TEST(Gallery, TheRowHasABeginningUntilItHasMovedAndThenWrapsBothWays) {
     for (const Size display : DISPLAYS) {
         GalleryPlayer player({}, display);
@@ -167,6 +203,32 @@ TEST(Gallery, TheCentredCarsDriverPeeksInAtEachEdgeByTurns) {
     player.wait(7);
     EXPECT_EQ(peekers.childAt(1), last);
     EXPECT_TRUE(last->x() == -200 || last->x() == player.stageSize().x + 200);
+}
+
+TEST(Gallery, NoPeekingDriverMeetsACornerButton) {
+    constexpr double WATCHED_SECONDS = 24;
+    for (const Size display : DISPLAYS) {
+        for (const std::string_view character : ApplicationStatics::CHARACTERS) {
+            GalleryPlayer player({}, display);
+            CustomUserData::inst().setCarData(
+                0, CarData{.character = std::string(character),
+                           .wheelDatas = {{.stageOffSet = {40, 101}}, {.stageOffSet = {260, 101}}}});
+            player.goTo("gallery");
+            const auto& peekers = dynamic_cast<Container&>(*player.currentScreen().children().back());
+            for (int frame = 0; frame < WATCHED_SECONDS * FRAME_RATE; ++frame) {
+                player.wait(STEP_SECONDS);
+                for (const auto& peeker : peekers.children()) {
+                    if (!peeker->visible()) continue;
+                    for (const char* name : {"make", "settings"}) {
+                        const Node* button = player.find(name);
+                        ASSERT_FALSE(button && button->visible() &&
+                                     button->globalBounds().intersects(peeker->globalBounds()))
+                            << character << " meets " << name << " at " << display.width << "x" << display.height;
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "game/loading_message.h"
+#include "game/screens/translation/clip_translation_button.h"
 #include "game/screens/translation/translation_display.h"
 #include "platform/clips/symbols.h"
 #include "platform/storage/files.h"
@@ -86,6 +87,35 @@ TEST(Translations, TheLoadingClipsPanelFollowsItsWordOrItsArabicPicture) {
     }
     EXPECT_EQ(word->text(), "ЖДЁМ...");
     EXPECT_NEAR(word->bounds().centre().x, 0, 0.01);
+}
+
+TEST(Translations, AButtonsPictureStandsBeforeItsLabelInsideItsPanelInEveryLanguage) {
+    const play::Player player;
+    for (const char* symbol : {"GetButton", "GetButtonDisabled", "CancelButton"}) {
+        const auto button = Symbols::inst().create<ClipTranslationButton>(symbol);
+        ASSERT_TRUE(button);
+        for (const auto& [code, label] : Translation::LANGUAGES) {
+            SCOPED_TRACE(fmt::format("{} in {}", symbol, code));
+            Translation::inst().LANGUAGE = code;
+            Translation::inst().parseLanguageData();
+            button->setText(symbol == std::string("CancelButton") ? Translation::SHOP_CANCEL : Translation::SHOP_GET);
+
+            const Rect panel = button->child("panel_mc")->bounds();
+            const Rect icon = button->child("icon_mc")->bounds();
+            const Node& shown = *button->child(code == std::string("ar") ? "arabic_mc" : "text_tf");
+            const Rect words = shown.bounds();
+            ASSERT_TRUE(shown.visible());
+            const auto within = [&panel](const Rect& inner) {
+                return inner.x >= panel.x && inner.right() <= panel.right() && inner.y >= panel.y &&
+                       inner.bottom() <= panel.bottom();
+            };
+            EXPECT_TRUE(within(icon));
+            EXPECT_TRUE(within(words));
+            EXPECT_FALSE(icon.intersects(words));
+            EXPECT_EQ(icon.x < words.x, !Translation::isArabic()) << "the picture comes first where reading begins";
+            EXPECT_NEAR(icon.united(words).centre().x, panel.centre().x, 0.5);
+        }
+    }
 }
 
 TEST(Translations, AFingerThatSlidesOffATextButtonAndBackDoesNotPressIt) {

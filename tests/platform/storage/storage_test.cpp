@@ -85,6 +85,27 @@ TEST_F(Records, AFullDiskIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_FALSE(isFile(file.string() + ".part"));
 }
 
+TEST(Paths, APathThatAFileNamesStaysInItsFolder) {
+    const std::pair<const char*, const char*> kept[]{{"car1.png", "gfx/car/car1.png"},
+                                                     {"./a/../car1.png", "gfx/car/car1.png"},
+                                                     {"../car/car1.png", "gfx/car/car1.png"},
+                                                     {"a/b.png", "gfx/car/a/b.png"}};
+    for (const auto& [named, path] : kept) EXPECT_EQ(pathWithin("gfx/car/", named), path);
+    EXPECT_EQ(pathWithin("", "title/gfx.png"), "title/gfx.png");
+
+    const std::pair<const char*, std::string> refused[]{{"gfx/car/", "../../../tobbler_3.json"},
+                                                        {"gfx/car/", "../title/gfx.png"},
+                                                        {"gfx/car/", "a/../../b.png"},
+                                                        {"gfx/car/", "/etc/passwd"},
+                                                        {"", ".."},
+                                                        {"", "../x.mp3"},
+                                                        {"gfx/", {"a/../../y\0/../gfx/z", 19}}};
+    for (const auto& [folder, named] : refused) {
+        const std::string shown = named.substr(0, named.find('\0'));  // as far as a message can show it
+        EXPECT_THAT([&] { pathWithin(folder, named); }, ThrowsMessage<Error>(HasSubstr(shown))) << shown;
+    }
+}
+
 TEST(Png, KeepsItsPixelsAndItsChunks) {
     const Picture picture = blocks({{RED, 0x80402010}, {CLEAR, 0x01010000}});
     const Bytes png = encodePng(picture, {{"teXt", "hello"}});

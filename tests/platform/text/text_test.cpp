@@ -16,7 +16,7 @@ using namespace platform;
 class Text : public Headless {
 protected:
     /// Around the pixels that are mostly covered.
-    static Rect inkOf(const Node& node, double scale = 1) {
+    static Rect inkOf(const Node& node, double scale = 1, uint32_t leastAlpha = 0xC0) {
         Bitmap bitmap(400, 400);
         bitmap.draw(node, Matrix::scaling(scale, scale));
         const Picture& picture = bitmap.picture();
@@ -24,7 +24,7 @@ protected:
         for (int y = 0; y < picture.height; ++y) {
             for (int x = 0; x < picture.width; ++x) {
                 const Rect dot{1.0 * x, 1.0 * y, 1, 1};
-                if (picture.argb(x, y) >> 24 > 0xC0) ink = ink.value_or(dot).united(dot);
+                if (picture.argb(x, y) >> 24 > leastAlpha) ink = ink.value_or(dot).united(dot);
             }
         }
         return ink.value_or(Rect{});
@@ -55,6 +55,23 @@ TEST_F(Text, WrapsAtSpacesAndShrinksToFit) {
     EXPECT_LE(inkOf(field).bottom(), 40);
 
     EXPECT_EQ(TextField(0, 0, "ab\n\ncd").numLines(), 5);
+}
+
+TEST_F(Text, KnowsWhereItsLettersLeaveInk) {
+    for (const auto& [text, align] : {std::pair{"SHOP\nSpend your coins.\n ", HAlign::Center},
+                                      {"\u00c9gy, j\u00f3", HAlign::Left},
+                                      {"\u0644\u0642\u062f \u0641\u0632\u062a", HAlign::Right}}) {
+        SCOPED_TRACE(text);
+        TextField field(300, 10, text, TextFormat{.size = 24, .letterSpacing = -2.5, .leading = -15, .align = align});
+        field.setAutoSize(TextField::AutoSize::Vertical);
+        const Rect drawn = inkOf(field, 1, 0x20);
+        const Rect known = *field.inkBounds();
+        EXPECT_NEAR(known.x, drawn.x, 1.5);
+        EXPECT_NEAR(known.right(), drawn.right(), 1.5);
+        EXPECT_NEAR(known.y, drawn.y, 1.5);
+        EXPECT_NEAR(known.bottom(), drawn.bottom(), 1.5);
+    }
+    EXPECT_FALSE(TextField(100, 30, "  \n ").inkBounds());
 }
 
 TEST_F(Text, ArabicJoinsAndTakesNoLetterSpacing) {

@@ -112,10 +112,14 @@ TEST_F(Web, ARemotePageReachesNeitherFilesNorOtherHosts) {
 }
 
 TEST_F(Web, ALocalPageKeepsToItsFolder) {
-    const std::string page =
-        local("a.html", "<p><a href='../b.html'>up</a><p><a href='%2E%2E/b.html'>up</a><p><a href='b.html'>beside</a>");
+    writeFile(storage.path() / "secret.css", "html { background: #f00 }");
+    const std::string page = local("a.html",
+                                   "<link rel='stylesheet' href='../secret.css'><p><a href='../b.html'>up</a>"
+                                   "<p><a href='%2E%2E/b.html'>up</a><p><a href='b.html'>beside</a>");
     const std::string beside = local("b.html", "b");
     open(page);
+    EXPECT_EQ(view->page()->background, WHITE);
+    EXPECT_TRUE(logged.count("secret.css") == 1 && logged.errors().size() == 1) << "a line that names what was refused";
     tapLink("../b.html");
     tapLink("%2E%2E/b.html");
     EXPECT_EQ(view->location(), page);

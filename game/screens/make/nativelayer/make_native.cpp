@@ -45,14 +45,17 @@ MakeNative::MakeNative(double screenWidth, double screenHeight, Clock& clock, bo
     _racks->setX(screenWidth / 2);
     _racks->addEventListener(Racks::RACK_SHOWING, this,
                              [this] { _showHelp ? _help->playState(step()) : _highlightLockPoints(); });
-    _racks->addEventListener(Racks::RACK_HIDDEN, this, &MakeNative::_onRackHidden);
+    _racks->addEventListener(Racks::RACK_HIDDEN, this, [this] {
+        _rackUp = true;
+        if (!_armsMoving) _carryOn();
+    });
 
     _arms->scaleBy(ART_SCALE);
     _arms->setPosition(screenWidth / 2 + ARMS_OFFSET, screenHeight);
     _arms->addEventListener(FrameEvent::FRAME, this, [this] {
         _arms->stop();
         _armsMoving = false;
-        _carryOn();
+        if (_rackUp) _carryOn();
     });
 
     _help->setPosition(screenWidth / 2, screenHeight);
@@ -78,7 +81,11 @@ bool MakeNative::hideRack() {
         _currRackIndex += direction == DIRECTION_LEFT ? 1 : -1;
     }
     _help->reset();
-    return _racks->hide();
+    _rackUp = false;
+    if (!_racks->hide()) return false;
+    // The arms set to work while the rack goes up, so that the next step comes sooner.
+    if (_armsMoving) _startArms();
+    return true;
 }
 
 void MakeNative::setWheelTracking(EventDispatcher& ground) {
@@ -154,8 +161,7 @@ void MakeNative::_highlightLockPoints(bool on) {
     if (_car) _car->highlightLockPoints(step(), on);
 }
 
-void MakeNative::_onRackHidden() {
-    if (!_armsMoving) return _carryOn();
+void MakeNative::_startArms() {
     const std::string_view left = MAKE_ORDER.at(_currRackIndex + (direction == DIRECTION_LEFT ? -1 : 1));
     _arms->doAction(left == App::CAR_PART_WHEELS ? fmt::format("{}{}", left, _car->index() + 1) : std::string(left));
 }

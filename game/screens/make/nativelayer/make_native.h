@@ -54,6 +54,8 @@ public:
     bool canMoveBackwards() const;
 
     void showRack() { _racks->show(step()); }
+    /// Makes the racks narrow enough to leave that much room at either side of the screen.
+    void keepRacksClearOfSides(double room) { _racks->fitWithin(_screenWidth - 2 * room); }
     /// Ends the step, towards `direction`. False when no rack was down.
     bool hideRack();
     /// The wheels turn with the ground while it scrolls.
@@ -63,6 +65,8 @@ public:
     /// One finger, from `Began` to its end, in logical units. `Cancelled` sends a dragged part back and stops the
     /// spray.
     void touchAt(TouchPhase phase, Point at, Point movement);
+    /// Whether a finger is carrying a part about.
+    bool carrying() const { return _gesture.dragged != nullptr; }
 
     /// Applies the padlocks and price tags again.
     void update() { _racks->update(); }
@@ -101,7 +105,7 @@ private:
     void _chooseBody(int index);
     void _createCar(int index);
     void _highlightLockPoints(bool on = true);
-    void _onRackHidden();
+    void _startArms();
     void _carryOn();
     bool _checkWheels();
 
@@ -130,6 +134,7 @@ private:
     int _currRackIndex = 0;
     bool _madeChange = true;
     bool _armsMoving = false;
+    bool _rackUp = false;  ///< the rack of the step just left has gone
     bool _shownFirstCar = false;
     bool _enabled = true;
 

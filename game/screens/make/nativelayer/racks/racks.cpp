@@ -1,6 +1,7 @@
 #include "game/screens/make/nativelayer/racks/racks.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/clips/symbols.h"
 
@@ -27,7 +28,6 @@ Rack* Racks::getRackById(std::string_view kind) const {
 }
 
 bool Racks::show(std::string_view kind) {
-    constexpr double DROP_SECONDS = 0.7;
     Rack* rack = getRackById(kind);
     if (!rack) return false;
     _currRack = rack;
@@ -47,10 +47,15 @@ Part* Racks::getIntersectionObject(Point global, bool lockedToo) const {
 }
 
 void Racks::moveIcons(double movement) {
-    if (_currRack) _currRack->moveIcons(movement);
+    if (_currRack) _currRack->moveIcons(movement / scaleX());
 }
 
 void Racks::update() { std::ranges::for_each(_racks, &Rack::update); }
+
+void Racks::fitWithin(double width) {
+    const double widest = std::ranges::max(_racks | std::views::transform(&Rack::startWidth));
+    setScale(std::min(1.0, width / widest));
+}
 
 void Racks::_move(double y, double seconds, Ease ease, const std::string& sound, EventType<> arrival) {
     _tween.cancel();

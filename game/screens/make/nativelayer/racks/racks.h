@@ -9,6 +9,8 @@ class Racks : public Container {
 public:
     static constexpr EventType<> RACK_SHOWING{"onRackShowing"};
     static constexpr EventType<> RACK_HIDDEN{"onRackHidden"};
+    /// How long a rack takes to come down.
+    static constexpr double DROP_SECONDS = 0.7;
 
     explicit Racks(Clock& clock);
 
@@ -28,8 +30,11 @@ public:
     bool isIntersectionWithRack(Point global, bool strict = true) const {
         return _currRack && _currRack->isIntersection(global, strict);
     }
+    /// The strip follows the finger, which moved that far across the screen.
     void moveIcons(double movement);
     void update();
+    /// Shrinks them, if need be, so that the widest is no wider than `width`.
+    void fitWithin(double width);
 
 private:
     void _move(double y, double seconds, Ease ease, const std::string& sound, EventType<> arrival);
