@@ -23,6 +23,12 @@ Rect Rect::united(const Rect& other) const {
                    std::max(bottom(), other.bottom()));
 }
 
+Rect Rect::rounded() const { return between(std::round(x), std::round(y), std::round(right()), std::round(bottom())); }
+
+Rect Rect::enclosingPixels() const {
+    return between(std::floor(x), std::floor(y), std::ceil(right()), std::ceil(bottom()));
+}
+
 Matrix Matrix::placement(Point position, double scaleX, double scaleY, double rotation, Point pivot) {
     const double cos = rotation == 0 ? 1 : std::cos(rotation);
     const double sin = rotation == 0 ? 0 : std::sin(rotation);

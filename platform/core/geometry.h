@@ -51,6 +51,10 @@ struct Rect {
     Rect intersection(const Rect& other) const;
     Rect united(const Rect& other) const;
     constexpr Rect inflated(double dx, double dy) const { return {x - dx, y - dy, width + 2 * dx, height + 2 * dy}; }
+    /// With each edge on the nearest whole pixel.
+    Rect rounded() const;
+    /// The smallest rectangle of whole pixels that holds this one.
+    Rect enclosingPixels() const;
     constexpr Rect moved(Point by) const { return {x + by.x, y + by.y, width, height}; }
     constexpr Rect operator*(double factor) const { return {x * factor, y * factor, width * factor, height * factor}; }
     bool operator==(const Rect&) const = default;

@@ -126,6 +126,7 @@ struct Runtime::State {
     Machine* machine = nullptr;
     std::optional<Bitmap> frame;  ///< stands in for the window
     bool contextAnnounced = false;
+    bool checkFrames = false;
 
     Bitmap& drawOffscreen() {
         const auto [width, height] = machine->windowSize;
@@ -150,6 +151,10 @@ Runtime::Runtime(const RuntimeOptions& options) : _state(std::make_unique<State>
     Singletons::install<Device>(machine);
     Stage::inst().setViewport(machine->displayArea());
     Stage::inst().setSize(machine->displaySize());
+    if (options.checkFrames && !options.window) {
+        _state->checkFrames = true;
+        Renderer::inst().setCheckingFrames(true);
+    }
 }
 
 Runtime::~Runtime() {
@@ -165,8 +170,10 @@ void Runtime::run() {
     draw();
     for (double due = now(); _state->window->poll(
              forwarder, _state->machine->isActive ? due - STEP_SLACK - now() : BACKGROUND_NAP_SECONDS);) {
+        const bool stale = forwarder.takeStale();
+        if (stale) Renderer::inst().showAgain();
         if (!_state->machine->isActive) {
-            if (forwarder.takeStale()) draw();  // the window may still be in sight
+            if (stale) draw();  // the window may still be in sight
             continue;
         }
         due = std::max(due, now() - (MAX_CATCH_UP_STEPS - 1) * STEP_SECONDS);
@@ -183,6 +190,7 @@ void Runtime::step() {
     Mixer::inst().advanceTime(STEP_SECONDS);
     frameClock().advanceTime(STEP_SECONDS);
     if (Stage::inst().started()) animationClock().advanceTime(STEP_SECONDS);
+    if (_state->checkFrames) draw();
 }
 
 void Runtime::wait(double seconds) {
@@ -191,8 +199,7 @@ void Runtime::wait(double seconds) {
 
 void Runtime::draw() {
     if (_state->window) {
-        Renderer::inst().drawFrame(_state->machine->windowSize);
-        _state->window->present();
+        if (Renderer::inst().drawFrame(_state->machine->windowSize)) _state->window->present();
     } else {
         _state->drawOffscreen();
     }

@@ -18,6 +18,9 @@ struct RuntimeOptions {
     std::filesystem::path storage;      ///< empty for the user's own
     std::filesystem::path application;  ///< the folder that holds "assets"; empty for the one beside the program
     std::optional<uint64_t> seed;
+    /// Without a window, draws after every step as a window would, and compares each frame drawn in part with the same
+    /// frame drawn whole. A difference is logged as an error.
+    bool checkFrames = false;
 };
 
 /// Reads "1366x768". Throws an `Error` for anything else, or a size that no display has.

@@ -6,14 +6,19 @@ namespace platform {
 namespace {
 
 std::atomic<int> liveSheets;
+std::atomic<uint64_t> lastVersion;
 
 }  // namespace
 
-Sheet::Sheet(std::shared_ptr<const Picture> picture) : _picture(std::move(picture)) { ++liveSheets; }
+Sheet::Sheet(std::shared_ptr<const Picture> picture) : _picture(std::move(picture)), _version(++lastVersion) {
+    ++liveSheets;
+}
 
 Sheet::~Sheet() { --liveSheets; }
 
 int Sheet::liveCount() { return liveSheets; }
+
+void Sheet::changed() { _version = ++lastVersion; }
 
 Texture::Texture(std::shared_ptr<Sheet> sheet, double scale)
     : _sheet(std::move(sheet)),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/core/geometry.h"
@@ -24,6 +25,11 @@ public:
     const Picture& picture() const { return *_picture; }
     /// How many sheets exist.
     static int liveCount();
+    /// A number that no other sheet has, and that changes whenever something is drawn into this one: while it stays,
+    /// so do the sheet's pixels.
+    uint64_t version() const { return _version; }
+    /// Something has been drawn into it.
+    void changed();
 
     // For the renderer.
     std::unique_ptr<GpuCopy> gpuCopy;
@@ -31,6 +37,7 @@ public:
 
 private:
     std::shared_ptr<const Picture> _picture;
+    uint64_t _version;
 };
 
 /// A rectangle of a sheet, and the size at which it shows. Cheap to copy; a default one is empty and tests false.

@@ -1,7 +1,9 @@
 #include "platform/render/renderer.h"
 
 #include <cmath>
+#include <cstdlib>
 
+#include "platform/core/log.h"
 #include "platform/device/sdl/window.h"
 #include "platform/display/stage.h"
 #include "platform/render/gles/gl_canvas.h"
@@ -10,7 +12,26 @@
 namespace platform {
 namespace {
 
+/// Beyond this share of the target, a frame is drawn whole: drawing the rest as well costs little more.
+constexpr double MOST_OF_THE_TARGET = 0.5;
+/// How far a frame drawn in part may stray from one drawn whole, in levels of any channel.
+constexpr int TOLERANCE = 1;
+
 Rect areaOf(Size size) { return {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)}; }
+
+Size sizeOf(const Sheet& sheet) { return {sheet.picture().width, sheet.picture().height}; }
+
+/// The first pixel in which two pictures of the same size differ by more than `TOLERANCE`, if any.
+std::optional<std::pair<int, int>> firstDifference(const Picture& one, const Picture& other) {
+    if (one.rgba == other.rgba) return std::nullopt;
+    for (size_t i = 0; i < one.rgba.size(); ++i) {
+        if (std::abs(one.rgba[i] - other.rgba[i]) > TOLERANCE) {
+            const auto pixel = static_cast<int>(i / Picture::CHANNELS);
+            return std::pair{pixel % one.width, pixel / one.width};
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -22,15 +43,29 @@ Renderer::Renderer() {
 
 Renderer::~Renderer() = default;
 
-void Renderer::drawFrame(Bitmap& target) {
-    _canvas->drawTo(target.texture().sheet());
-    _drawLayers();
-}
+void Renderer::drawFrame(Bitmap& target) { _update(target.texture().sheet(), {target.width(), target.height()}); }
 
-void Renderer::drawFrame(Size window) {
+bool Renderer::drawFrame(Size window) {
     _canvas->keepSettledDrawings();
+    if (singleton<Window>().keepsPicture()) {
+        _kept.reset();
+        _update(nullptr, window);
+        return _drawnShare > 0 || std::exchange(_presentAgain, false);
+    }
+    if (!_kept || _kept->width() != window.width || _kept->height() != window.height) {
+        _kept.reset();  // before the new one is made, so that the two are never held at once
+        _kept.emplace(window.width, window.height);
+    }
+    const std::shared_ptr<Sheet> kept = _kept->texture().sheet();
+    _update(kept, window);
+    if (_drawnShare == 0 && !std::exchange(_presentAgain, false)) return false;
+
+    // Without a way to learn what the window still holds, it is given the whole picture each time.
     _canvas->drawToWindow(window);
-    _drawLayers();
+    _canvas->cover(*kept);
+    _canvas->flush();
+    ++_drawCalls;
+    return true;
 }
 
 void Renderer::finish() { _canvas->finish(); }
@@ -39,44 +74,98 @@ void Renderer::restoreContext() {
     _canvas->abandonContext();
     singleton<Window>().renewContext();
     _canvas = std::make_unique<GlCanvas>();
+    redrawWhole();  // the last frame went with the context
+    showAgain();
 }
 
 void Renderer::drawInto(const std::shared_ptr<Sheet>& sheet, const Node& node, const Matrix& matrix) {
     _canvas->drawTo(sheet);
     node.drawContent(*_canvas, {matrix});
+    sheet->changed();
 }
 
 void Renderer::readBack(Sheet& sheet) { _canvas->readBack(sheet); }
 
-void Renderer::_drawLayers() {
+void Renderer::_update(const std::shared_ptr<Sheet>& target, Size size) {
+    if (Stage::inst().showsStats()) {
+        if (!_stats) _stats = make<StatsDisplay>();
+        _stats->countFrame();
+    }
+    FrameRecord record(size);
+    _drawLayers(record);
+
+    const bool intact = target ? target->version() == _shownVersion : _windowKept;
+    const double pixels = static_cast<double>(size.width) * size.height;
+    std::vector<Rect> changed = intact ? record.changedSince(_shown) : std::vector{areaOf(size)};
+    double drawn = 0;
+    for (const Rect& each : changed) drawn += each.width * each.height;
+    if (!changed.empty() && (!_partial || drawn > MOST_OF_THE_TARGET * pixels)) {
+        changed = {areaOf(size)};
+        drawn = pixels;
+    }
+    _shown = std::move(record);
+    _drawnShare = drawn / pixels;
+    _drawCalls = 0;
+
+    if (!changed.empty()) {
+        const int callsBefore = _canvas->drawCalls();
+        target ? _canvas->drawTo(target, false) : _canvas->drawToWindow(size);
+        for (const Rect& each : changed) {
+            _canvas->pushClip(each);
+            _drawLayers(*_canvas);
+            _canvas->popMask();
+        }
+        _canvas->flush();
+        _drawCalls = _canvas->drawCalls() - callsBefore;
+        if (target) target->changed();
+    }
+    _shownVersion = target ? target->version() : 0;
+    _windowKept = !target;
+    if (_checking && intact && target) _check(target, changed.size());
+}
+
+template <class AnyCanvas>
+void Renderer::_drawLayers(AnyCanvas& canvas) {
     Stage& stage = Stage::inst();
     const Matrix toPixels = stage.toDisplay();
     const Rect area = toPixels.apply(areaOf(stage.size()));
-    const int callsBefore = _canvas->drawCalls();
     if (stage.started()) _frozenStage.reset();
 
-    _canvas->clear(BLACK);
-    _canvas->pushClip(area);
+    canvas.clear(BLACK);
+    canvas.pushClip(area);
     if (stage.started()) {
-        _drawStage(toPixels);
+        _drawStage(canvas, toPixels);
     } else if (_frozenStage) {
-        _frozenStage->texture().draw(*_canvas, {}, area);
+        _frozenStage->texture().draw(canvas, {}, area);
     }
-    stage.clipLayer().draw(*_canvas, {toPixels});
-    if (stage.showsStats()) {
-        if (!_stats) _stats = make<StatsDisplay>();
-        _stats->draw(*_canvas, {toPixels});
-    }
-    _canvas->popMask();
-    stage.pixelLayer().draw(*_canvas, {Matrix::translation(stage.viewport().x, stage.viewport().y)});
-    _canvas->flush();
-    _drawCalls = _canvas->drawCalls() - callsBefore;
+    stage.clipLayer().draw(canvas, {toPixels});
+    if (stage.showsStats() && _stats) _stats->draw(canvas, {toPixels});
+    canvas.popMask();
+    stage.pixelLayer().draw(canvas, {Matrix::translation(stage.viewport().x, stage.viewport().y)});
 }
 
-void Renderer::_drawStage(const Matrix& toPixels) {
+template <class AnyCanvas>
+void Renderer::_drawStage(AnyCanvas& canvas, const Matrix& toPixels) {
     const Stage& stage = Stage::inst();
-    if (stage.color() != BLACK) _canvas->clear(stage.color());
-    stage.draw(*_canvas, {toPixels});
+    if (stage.color() != BLACK) canvas.clear(stage.color());
+    stage.draw(canvas, {toPixels});
+}
+
+void Renderer::_check(const std::shared_ptr<Sheet>& target, size_t rectangles) {
+    const Size size = sizeOf(*target);
+    if (!_wholeFrame || _wholeFrame->width() != size.width || _wholeFrame->height() != size.height)
+        _wholeFrame.emplace(size.width, size.height);
+    const std::shared_ptr<Sheet> whole = _wholeFrame->texture().sheet();
+    _canvas->drawTo(whole, false);
+    _drawLayers(*_canvas);
+    _canvas->flush();
+    _canvas->readBack(*whole);
+    _canvas->readBack(*target);
+    ++_checkedFrames;
+    if (const auto at = firstDifference(target->picture(), whole->picture())) {
+        log::error("frame {}, drawn in {} rectangles, differs from a full redraw at {}, {}", _checkedFrames, rectangles,
+                   at->first, at->second);
+    }
 }
 
 void Renderer::_freezeStage() {
@@ -85,7 +174,7 @@ void Renderer::_freezeStage() {
     _frozenStage.emplace(static_cast<int>(std::lround(size.width * scale)),
                          static_cast<int>(std::lround(size.height * scale)));
     _canvas->drawTo(_frozenStage->texture().sheet());
-    _drawStage(Matrix::scaling(scale, scale));
+    _drawStage(*_canvas, Matrix::scaling(scale, scale));
     _canvas->flush();
 }
 

@@ -5,41 +5,83 @@
 
 #include "platform/core/singletons.h"
 #include "platform/display/bitmap.h"
+#include "platform/render/frame_record.h"
 
 namespace platform {
 
 class GlCanvas;
+class StatsDisplay;
 
 /// Draws the three layers, and draws into bitmaps. The GPU is not started before something needs it.
+///
+/// A frame costs what changed: each one is first recorded, and only the pixels in which the record differs from the
+/// last frame's are drawn again, over the last frame's picture. A frame in which nothing changed draws nothing.
 class Renderer : public Object {
 public:
     static Renderer& inst() { return singleton<Renderer>(); }
     Renderer();
     ~Renderer() override;
 
-    /// Draws everything, with bars where the stage is not: into `target`, or into a window of that size.
+    /// Brings `target` up to date with everything, with bars where the stage is not.
     void drawFrame(Bitmap& target);
-    void drawFrame(Size window);
+    /// The same for a window of that size. Answers whether its picture has changed, and wants presenting.
+    bool drawFrame(Size window);
     /// Of the last frame.
     int drawCalls() const { return _drawCalls; }
+    /// Of the last frame, the share of the target's pixels that it drew, from 0 to 1.
+    double drawnShare() const { return _drawnShare; }
     /// Waits until the GPU has done all that it was asked.
     void finish();
     /// Starts afresh in a new context. Every picture comes back as it is next drawn.
     void restoreContext();
+
+    /// The next frame draws everything, whether or not it changed.
+    void redrawWhole() {
+        _shownVersion = 0;
+        _windowKept = false;
+    }
+    /// The window has lost its picture: the next frame presents it again, even if nothing changed.
+    void showAgain() { _presentAgain = true; }
+    /// Whether a frame may draw only what changed. Off, every frame draws everything.
+    void setPartialDrawing(bool on) { _partial = on; }
+    bool partialDrawing() const { return _partial; }
+    /// Whether each frame that was drawn in part, or not at all, is compared with the same frame drawn whole. One that
+    /// differs by more than a level in any channel is logged as an error.
+    void setCheckingFrames(bool on) { _checking = on; }
+    /// How many frames have been compared so far.
+    int checkedFrames() const { return _checkedFrames; }
 
     // For `Bitmap`.
     void drawInto(const std::shared_ptr<Sheet>& sheet, const Node& node, const Matrix& matrix);
     void readBack(Sheet& sheet);
 
 private:
-    void _drawLayers();
-    void _drawStage(const Matrix& toPixels);
+    template <class AnyCanvas>
+    void _drawLayers(AnyCanvas& canvas);
+    template <class AnyCanvas>
+    void _drawStage(AnyCanvas& canvas, const Matrix& toPixels);
+    /// Draws what changed into `target`, which holds the last frame if its version is still the one left then, or
+    /// into the window when it is null.
+    void _update(const std::shared_ptr<Sheet>& target, Size size);
+    void _check(const std::shared_ptr<Sheet>& target, size_t rectangles);
     void _freezeStage();
 
     std::unique_ptr<GlCanvas> _canvas;
     std::optional<Bitmap> _frozenStage;
-    std::shared_ptr<Node> _stats;
+    std::shared_ptr<StatsDisplay> _stats;
     int _drawCalls = 0;
+    double _drawnShare = 0;
+
+    bool _partial = true;
+    FrameRecord _shown;           ///< of the last frame drawn
+    uint64_t _shownVersion = 0;   ///< of the sheet that holds it, just after it was drawn
+    bool _windowKept = false;     ///< whether the window holds the last frame
+    std::optional<Bitmap> _kept;  ///< the window's picture, where the window itself does not keep it
+    bool _presentAgain = false;
+
+    bool _checking = false;
+    std::optional<Bitmap> _wholeFrame;
+    int _checkedFrames = 0;
 };
 
 }  // namespace platform

@@ -14,7 +14,7 @@ StatsDisplay::StatsDisplay() {
         add<TextField>(panel->width(), panel->height(), "", TextFormat{.font = MINI_FONT, .size = 8, .color = WHITE});
 }
 
-void StatsDisplay::drawContent(Canvas& canvas, const DrawState& state) const {
+void StatsDisplay::countFrame() {
     constexpr double REFRESH_SECONDS = 0.5;
     ++_frames;
     const auto now = std::chrono::steady_clock::now();
@@ -24,7 +24,6 @@ void StatsDisplay::drawContent(Canvas& canvas, const DrawState& state) const {
         _since = now;
         _frames = 0;
     }
-    Container::drawContent(canvas, state);
 }
 
 }  // namespace platform

@@ -7,16 +7,17 @@
 
 namespace platform {
 
-/// Frame rate, memory and draw calls, worked out afresh twice a second from how often it is drawn.
+/// Frame rate, memory and draw calls, worked out afresh twice a second from how often a frame is made.
 class StatsDisplay : public Container {
 public:
     StatsDisplay();
-    void drawContent(Canvas& canvas, const DrawState& state) const override;
+    /// Once a frame, before it is drawn.
+    void countFrame();
 
 private:
     std::shared_ptr<TextField> _figures;
-    mutable std::chrono::steady_clock::time_point _since = std::chrono::steady_clock::now();
-    mutable int _frames = 0;
+    std::chrono::steady_clock::time_point _since = std::chrono::steady_clock::now();
+    int _frames = 0;
 };
 
 }  // namespace platform

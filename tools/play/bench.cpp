@@ -33,6 +33,7 @@ struct Scene {
     double frameMedian;
     double frameMax;
     int drawCalls;
+    double drawn;  ///< the median share of the display's pixels that a frame draws
 };
 
 /// Times are in milliseconds.
@@ -79,14 +80,17 @@ private:
     Scene _time(const std::string& name, const std::function<void(int)>& step) {
         std::vector<double> steps;
         std::vector<double> frames;
+        std::vector<double> drawn;
         int drawCalls = 0;
         _draw();  // the way here was not drawn, as it would have been in a window
         for (int frame = 0; frame < FRAMES; ++frame) {
             steps.push_back(millisecondsFor([&] { step(frame); }));
             frames.push_back(millisecondsFor([this] { _draw(); }));
             drawCalls = std::max(drawCalls, Renderer::inst().drawCalls());
+            drawn.push_back(Renderer::inst().drawnShare());
         }
-        return {name, percentile(steps, 99), percentile(frames, 50), percentile(frames, 100), drawCalls};
+        return {name,      percentile(steps, 99), percentile(frames, 50), percentile(frames, 100),
+                drawCalls, percentile(drawn, 50)};
     }
 
     void _measure(const std::string& name, const std::function<void(int)>& step) {
@@ -107,7 +111,7 @@ private:
         const std::array<Node*, 2> game{&stage, &clipLayer()};
         for (Node* layer : game) layer->setVisible(false);
         const auto image = stage.pixelLayer().add<Image>(Texture(std::move(veil)));
-        _figures.fill = _time("fill", [](int) {}).frameMedian;
+        _figures.fill = _time("fill", [](int) { Renderer::inst().redrawWhole(); }).frameMedian;
         image->dispose();
         for (Node* layer : game) layer->setVisible(true);
     }
@@ -168,6 +172,8 @@ private:
         constexpr double COUNTDOWN_SECONDS = 5;
         CustomUserData::inst().raceHelpViewed();
         _load("level");
+        _player.untilShown("track2");
+        _measure("level", [this](int) { _player.runtime().step(); });
         _player.press("track2");
         _player.press("level_3");
         _player.until("race");
@@ -203,10 +209,11 @@ private:
 };
 
 void printTable(const Figures& figures, std::ostream& output) {
-    output << "scene      step p99 ms   frame ms   in fills   worst frame ms   draw calls\n";
+    output << "scene      step p99 ms   frame ms   in fills   worst frame ms   draw calls   drawn\n";
     for (const Scene& scene : figures.scenes) {
-        output << fmt::format("{:<9}{:>13.3f}{:>11.2f}{:>11.1f}{:>17.2f}{:>13}\n", scene.name, scene.stepP99,
-                              scene.frameMedian, scene.frameMedian / figures.fill, scene.frameMax, scene.drawCalls);
+        output << fmt::format("{:<9}{:>13.3f}{:>11.2f}{:>11.1f}{:>17.2f}{:>13}{:>7.1f} %\n", scene.name, scene.stepP99,
+                              scene.frameMedian, scene.frameMedian / figures.fill, scene.frameMax, scene.drawCalls,
+                              scene.drawn * 100);
     }
     output << fmt::format("\none fill       {:>8.2f} ms\n", figures.fill)
            << fmt::format("longest load   {:>8.0f} ms ({})\n", figures.loadMax, figures.slowestToLoad)
@@ -220,8 +227,9 @@ void printJson(const Figures& figures, std::ostream& output) {
     std::string scenes;
     for (const Scene& scene : figures.scenes) {
         scenes += fmt::format(
-            R"({}"{}":{{"step_p99_ms":{:.3f},"frame_ms":{:.2f},"frame_max_ms":{:.2f},"draw_calls":{}}})",
-            scenes.empty() ? "" : ",", scene.name, scene.stepP99, scene.frameMedian, scene.frameMax, scene.drawCalls);
+            R"({}"{}":{{"step_p99_ms":{:.3f},"frame_ms":{:.2f},"frame_max_ms":{:.2f},"draw_calls":{},"drawn":{:.4f}}})",
+            scenes.empty() ? "" : ",", scene.name, scene.stepP99, scene.frameMedian, scene.frameMax, scene.drawCalls,
+            scene.drawn);
     }
     output << fmt::format(R"({{"fill_ms":{:.2f},"scenes":{{{}}},"load_max_ms":{:.0f},"save_car_ms":{:.0f},)"
                           R"("peak_mib":{:.0f},"growth_percent":{:.1f}}})",

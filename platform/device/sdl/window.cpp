@@ -1,5 +1,6 @@
 #include "platform/device/sdl/window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <SDL_syswm.h>
 
@@ -22,6 +23,16 @@ void reportKey(const SDL_KeyboardEvent& key, WindowListener& listener) {
     if ((key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK) && key.repeat == 0) listener.onBack();
     if (key.keysym.sym == SDLK_BACKSPACE) listener.onText("\b");
     if (key.keysym.sym == SDLK_RETURN) listener.onText("\n");
+}
+
+/// Asks that the window's buffer keep what was drawn in it once it is presented, and answers whether it will.
+bool keepBufferOnSwap() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+    EGLint behaviour = 0;
+    return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
 
 }  // namespace
@@ -86,6 +97,7 @@ void Window::renewContext() {
     if (_context) SDL_GL_DeleteContext(_context);
     _context = SDL_GL_CreateContext(_window);
     if (!_context) throw Error("cannot start OpenGL ES 2: {}", SDL_GetError());
+    _keepsPicture = keepBufferOnSwap();
 }
 
 bool Window::poll(WindowListener& listener, double seconds) {

@@ -42,6 +42,9 @@ public:
     Size pixelSize() const;
     void setIcon(const Picture& icon);
     void present();
+    /// Whether what was drawn stays in the window's buffer after it is presented, so that a frame can be drawn over
+    /// the last one.
+    bool keepsPicture() const { return _keepsPicture; }
     void renewContext();
 
     /// Reports all that has happened, waiting up to `seconds` for the first of it. False once the window has been
@@ -66,6 +69,7 @@ private:
     Size _size;  ///< as last reported
     void* _context = nullptr;
     bool _closed = false;
+    bool _keepsPicture = false;
 };
 
 }  // namespace platform

@@ -61,12 +61,6 @@ std::array<uint8_t, 4> premultiplied(Color color, double alpha) {
     return {channel(color >> 16), channel(color >> 8), channel(color), channel(0xFF)};
 }
 
-Rect wholePixels(const Rect& area) {
-    const double left = std::round(area.left());
-    const double top = std::round(area.top());
-    return {left, top, std::round(area.right()) - left, std::round(area.bottom()) - top};
-}
-
 }  // namespace
 
 struct GlCanvas::GlSheet : Sheet::GpuCopy {
@@ -99,7 +93,7 @@ GlCanvas::GlCanvas() {
 
 GlCanvas::~GlCanvas() = default;  // the programs go with the context
 
-void GlCanvas::drawTo(const std::shared_ptr<Sheet>& sheet) {
+void GlCanvas::drawTo(const std::shared_ptr<Sheet>& sheet, bool kept) {
     if (sheet != _target) {
         flush();
         _target = sheet;
@@ -107,7 +101,7 @@ void GlCanvas::drawTo(const std::shared_ptr<Sheet>& sheet) {
         _bindTarget();
     }
     GlSheet& copy = _resident(*sheet);
-    if (!std::exchange(copy.newerThanPicture, true)) _unread.push_back(sheet);
+    if (!std::exchange(copy.newerThanPicture, true) && kept) _unread.push_back(sheet);
     copy.drawnLately = true;
     copy.hasMipmaps = false;
 }
@@ -152,7 +146,7 @@ void GlCanvas::clear(Color color) {
 
 void GlCanvas::pushClip(const Rect& area) {
     flush();
-    _masks.push_back({wholePixels(area).intersection(visibleArea())});
+    _masks.push_back({area.rounded().intersection(visibleArea())});
     _applyMasks();
 }
 
@@ -168,6 +162,11 @@ void GlCanvas::flush() {
     ++_drawCalls;
     _vertices.clear();
     _material = {};
+}
+
+void GlCanvas::cover(Sheet& sheet) {
+    _add({.shader = Textured, .sheet = sheet.shared_from_this(), .blended = false}, {}, _targetArea, {0, 0, 1, 1},
+         WHITE);
 }
 
 void GlCanvas::finish() {

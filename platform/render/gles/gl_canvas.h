@@ -16,7 +16,8 @@ public:
     GlCanvas();
     ~GlCanvas() override;
 
-    void drawTo(const std::shared_ptr<Sheet>& sheet);
+    /// Unless `kept`, what is drawn into the sheet may be lost with the context.
+    void drawTo(const std::shared_ptr<Sheet>& sheet, bool kept = true);
     void drawToWindow(Size size);
     /// Brings a sheet's picture up to date with what was drawn into it.
     void readBack(Sheet& sheet);
@@ -28,6 +29,8 @@ public:
     void clear(Color color);
     /// An upright mask, in pixels, until the matching `popMask`.
     void pushClip(const Rect& area);
+    /// Covers the whole target with the whole sheet as it is, blending nothing.
+    void cover(Sheet& sheet);
     void flush();
     void finish();
     int drawCalls() const { return _drawCalls; }

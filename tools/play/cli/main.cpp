@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/core/log.h"
+#include "platform/render/renderer.h"
 #include "tools/play/bench.h"
 #include "tools/play/monkey.h"
 #include "tools/play/script.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
         app.add_option("--storage", options.storage,
                        "The folder for saved games; without it, a first run that leaves nothing behind");
         app.add_option("--seed", *options.seed, "Of the random numbers")->capture_default_str();
+        app.add_flag("--check-frames", options.checkFrames,
+                     "Draw after every step, and fail if a frame drawn in part differs from a full redraw");
 
         std::string path;
         std::string language = "en";
@@ -51,6 +54,8 @@ int main(int argc, char** argv) {
         if (*tour) runTour(player, path, language);
         if (*bench) runBench(player, std::cout);
         if (*monkey) runMonkey(player, gestures, *options.seed, std::cout);
+        if (options.checkFrames)
+            log::info("{} frames drawn in part matched the same frames drawn whole", Renderer::inst().checkedFrames());
         return 0;
     } catch (const std::exception& error) {
         log::error("tobbler-play: {}", error.what());

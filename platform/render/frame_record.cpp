@@ -1,0 +1,240 @@
+#include "platform/render/frame_record.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <span>
+#include <typeinfo>
+#include <unordered_map>
+
+#include "platform/display/quad.h"
+#include "platform/display/texture.h"
+
+namespace platform {
+namespace {
+
+enum class Kind : uint64_t { Clear = 1, Fill, Sheet, Clip, Mask };
+
+/// An edge that lands this close to the centre of a pixel may still, after the GPU has rounded it, take the pixel in.
+constexpr double EDGE_SLACK = 1.0 / 64;
+
+/// Folds numbers into 64 bits, so that any change to any of them changes the result.
+class Fingerprint {
+public:
+    explicit Fingerprint(uint64_t start) : _value(start) {}
+    explicit Fingerprint(Kind kind) : _value(static_cast<uint64_t>(kind)) {}
+
+    Fingerprint& operator<<(uint64_t number) {
+        // The finaliser of SplitMix64: every bit of the input reaches every bit of the output.
+        uint64_t mixed = _value ^ (number + 0x9E3779B97F4A7C15 + (_value << 6) + (_value >> 2));
+        mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9;
+        mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EB;
+        _value = mixed ^ (mixed >> 31);
+        return *this;
+    }
+    Fingerprint& operator<<(double number) { return *this << std::bit_cast<uint64_t>(number); }
+    Fingerprint& operator<<(const Rect& rect) { return *this << rect.x << rect.y << rect.width << rect.height; }
+    Fingerprint& operator<<(const Matrix& m) { return *this << m.a << m.b << m.c << m.d << m.tx << m.ty; }
+
+    uint64_t value() const { return _value; }
+
+private:
+    uint64_t _value;
+};
+
+/// The pixels whose centres a drawing may cover.
+Rect pixelsUnder(const Matrix& matrix, const Rect& area, const Rect& clip) {
+    constexpr double TO_CENTRE = 0.5 - EDGE_SLACK;
+    return matrix.apply(area).inflated(-TO_CENTRE, -TO_CENTRE).enclosingPixels().intersection(clip);
+}
+
+/// The fewest rectangles worth drawing apart: each more costs a walk through the trees and a draw call for each
+/// picture.
+constexpr size_t MOST_RECTANGLES = 6;
+/// Two rectangles are drawn as one when that draws no more than this many pixels besides theirs.
+constexpr double PIXELS_A_RECTANGLE_COSTS = 64 * 64;
+
+double area(const Rect& rect) { return rect.width * rect.height; }
+
+/// What drawing two rectangles as one costs, in pixels that neither holds.
+double wasteOf(const Rect& one, const Rect& other) { return area(one.united(other)) - area(one) - area(other); }
+
+/// Puts `added` into the rectangles, joining it to one of them where that wastes little, and joining the two that waste
+/// least while there are too many.
+void gather(std::vector<Rect>& rectangles, const Rect& added) {
+    for (Rect& each : rectangles) {
+        if (wasteOf(each, added) <= PIXELS_A_RECTANGLE_COSTS) {
+            each = each.united(added);
+            return;
+        }
+    }
+    rectangles.push_back(added);
+    while (rectangles.size() > MOST_RECTANGLES) {
+        std::pair<size_t, size_t> cheapest;
+        double least = std::numeric_limits<double>::infinity();
+        for (size_t i = 0; i < rectangles.size(); ++i) {
+            for (size_t j = i + 1; j < rectangles.size(); ++j) {
+                if (const double waste = wasteOf(rectangles[i], rectangles[j]); waste < least) {
+                    least = waste;
+                    cheapest = {i, j};
+                }
+            }
+        }
+        rectangles[cheapest.first] = rectangles[cheapest.first].united(rectangles[cheapest.second]);
+        rectangles.erase(rectangles.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+    }
+}
+
+/// Joins the rectangles that have grown into one another.
+void settle(std::vector<Rect>& rectangles) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < rectangles.size() && !joined; ++i) {
+            for (size_t j = i + 1; j < rectangles.size() && !joined; ++j) {
+                if (wasteOf(rectangles[i], rectangles[j]) > PIXELS_A_RECTANGLE_COSTS) continue;
+                rectangles[i] = rectangles[i].united(rectangles[j]);
+                rectangles.erase(rectangles.begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+            }
+        }
+    }
+}
+
+/// Marks, from both frames, that are the same drawing in the same order: the longest increasing run of those that
+/// occur once in each frame. Any common run would do, and a longer one leaves less to draw.
+std::vector<std::pair<size_t, size_t>> commonRun(std::span<const uint64_t> before, std::span<const uint64_t> after) {
+    struct Seen {
+        int before = 0;
+        int after = 0;
+        size_t at = 0;
+    };
+    std::unordered_map<uint64_t, Seen> seen;
+    for (size_t i = 0; i < before.size(); ++i) {
+        Seen& one = seen[before[i]];
+        ++one.before;
+        one.at = i;
+    }
+    std::vector<std::pair<size_t, size_t>> pairs;  // in the order of `after`
+    for (const uint64_t fingerprint : after) ++seen[fingerprint].after;
+    for (size_t i = 0; i < after.size(); ++i) {
+        const Seen& one = seen[after[i]];
+        if (one.before == 1 && one.after == 1) pairs.emplace_back(one.at, i);
+    }
+
+    // Patience sorting by the place in `before`, remembering each pile's predecessor.
+    std::vector<size_t> tops;  // for each length of run, the pair that ends the best run of it
+    std::vector<size_t> previous(pairs.size());
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const auto pile = std::ranges::lower_bound(tops, pairs[i].first, {}, [&](size_t p) { return pairs[p].first; });
+        previous[i] = pile == tops.begin() ? SIZE_MAX : *(pile - 1);
+        if (pile == tops.end()) {
+            tops.push_back(i);
+        } else {
+            *pile = i;
+        }
+    }
+    std::vector<std::pair<size_t, size_t>> run;
+    for (size_t i = tops.empty() ? SIZE_MAX : tops.back(); i != SIZE_MAX; i = previous[i]) run.push_back(pairs[i]);
+    std::ranges::reverse(run);
+    return run;
+}
+
+}  // namespace
+
+FrameRecord::FrameRecord(Size target) : _target(target) {
+    const Rect whole{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
+    _clips.push_back({whole, (Fingerprint(Kind::Clip) << whole).value()});
+}
+
+void FrameRecord::clear(Color color) { _mark((Fingerprint(Kind::Clear) << uint64_t{color}).value(), visibleArea()); }
+
+void FrameRecord::pushClip(const Rect& area) {
+    const Clip& outer = _clips.back();
+    const Rect clip = area.rounded().intersection(outer.area);
+    _clips.push_back({clip, (Fingerprint(outer.fingerprint) << clip).value()});
+}
+
+void FrameRecord::fill(const DrawState& state, const Rect& area, Color color) {
+    const Fingerprint fingerprint = Fingerprint(Kind::Fill)
+                                    << state.matrix << area << uint64_t{state.flatColor.value_or(color)} << state.alpha;
+    if (_stamping) {
+        _stamp = (Fingerprint(_stamp) << fingerprint.value()).value();
+    } else {
+        _mark(fingerprint.value(), pixelsUnder(state.matrix, area, visibleArea()));
+    }
+}
+
+void FrameRecord::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint) {
+    const Fingerprint fingerprint = Fingerprint(Kind::Sheet) << sheet.version() << state.matrix << area << source
+                                                             << uint64_t{state.flatColor.value_or(tint)}
+                                                             << uint64_t{state.flatColor.has_value()} << state.alpha;
+    if (_stamping) {
+        _stamp = (Fingerprint(_stamp) << fingerprint.value()).value();
+    } else {
+        _mark(fingerprint.value(), pixelsUnder(state.matrix, area, visibleArea()));
+    }
+}
+
+void FrameRecord::pushMask(const Node& mask, const DrawState& state) {
+    const Rect bounds = state.matrix.apply(mask.localBounds());
+    const bool upright = typeid(mask) == typeid(Quad) && state.matrix.b == 0 && state.matrix.c == 0;
+    pushClip(upright ? bounds : bounds.inflated(1, 1));
+    if (upright || _stamping) return;
+
+    ++_stamping;
+    _stamp = static_cast<uint64_t>(Kind::Mask);
+    mask.drawContent(*this, state);
+    --_stamping;
+    _clips.back().fingerprint = (Fingerprint(_clips.back().fingerprint) << _stamp).value();
+}
+
+void FrameRecord::popMask() { _clips.pop_back(); }
+
+void FrameRecord::_mark(uint64_t fingerprint, const Rect& pixels) {
+    if (pixels.empty()) return;  // the GPU canvas passes it over too
+    _marks.push_back({(Fingerprint(fingerprint) << _clips.back().fingerprint).value(), pixels});
+}
+
+std::vector<Rect> FrameRecord::changedSince(const FrameRecord& before) const {
+    const Rect whole{0, 0, static_cast<double>(_target.width), static_cast<double>(_target.height)};
+    if (before._target != _target) return {whole};
+
+    // What both frames begin and end with is the same; only the middles need matching.
+    std::span<const Mark> old(before._marks);
+    std::span<const Mark> now(_marks);
+    while (!old.empty() && !now.empty() && old.front() == now.front()) {
+        old = old.subspan(1);
+        now = now.subspan(1);
+    }
+    while (!old.empty() && !now.empty() && old.back() == now.back()) {
+        old = old.first(old.size() - 1);
+        now = now.first(now.size() - 1);
+    }
+    if (old.empty() && now.empty()) return {};
+
+    const auto fingerprints = [](std::span<const Mark> marks) {
+        std::vector<uint64_t> all(marks.size());
+        std::ranges::transform(marks, all.begin(), &Mark::fingerprint);
+        return all;
+    };
+    std::vector<bool> oldKept(old.size());
+    std::vector<bool> nowKept(now.size());
+    for (const auto& [from, to] : commonRun(fingerprints(old), fingerprints(now))) {
+        oldKept[from] = true;
+        nowKept[to] = true;
+    }
+
+    // Outside the changed drawings each pixel meets the same drawings in the same order in both frames.
+    std::vector<Rect> changed;
+    const auto add = [&](std::span<const Mark> marks, const std::vector<bool>& kept) {
+        for (size_t i = 0; i < marks.size(); ++i) {
+            if (!kept[i]) gather(changed, marks[i].pixels);
+        }
+    };
+    add(old, oldKept);
+    add(now, nowKept);
+    settle(changed);
+    return changed;
+}
+
+}  // namespace platform
