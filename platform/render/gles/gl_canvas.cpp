@@ -124,7 +124,7 @@ void GlCanvas::readBack(Sheet& sheet) {
     if (!copy.newerThanPicture) return;
     drawTo(sheet.shared_from_this());
     flush();
-    auto picture = Picture::blank(sheet.picture().width, sheet.picture().height);
+    auto picture = Picture::blank(sheet.width(), sheet.height());
     glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
     sheet.setPicture(std::make_shared<const Picture>(std::move(picture)));
     copy.newerThanPicture = false;
@@ -181,8 +181,8 @@ void GlCanvas::fill(const DrawState& state, const Rect& area, Color color) {
 
 void GlCanvas::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint) {
     if (&sheet == _target.get()) return;  // a picture cannot be read while it is being written
-    const double width = sheet.picture().width;
-    const double height = sheet.picture().height;
+    const double width = sheet.width();
+    const double height = sheet.height();
     const double scale =
         (state.matrix * Matrix::scaling(area.width / source.width, area.height / source.height)).maxScale();
     const Shader shader = state.flatColor ? Flat : Textured;
@@ -229,6 +229,7 @@ GlCanvas::GlSheet& GlCanvas::_resident(Sheet& sheet) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.rgba.data());
     sheet.gpuCopy = std::move(copy);
+    sheet.uploaded();
     return static_cast<GlSheet&>(*sheet.gpuCopy);
 }
 
