@@ -199,6 +199,7 @@ void GlCanvas::pushMask(const Node& mask, const DrawState& state) {
 
     _masks.back().shape = &mask;
     _masks.back().state = state;
+    _giveTargetAStencil();
     if (_stencilDepth == 0) glClear(GL_STENCIL_BUFFER_BIT);
     _stampMask(Mask(_masks.back()), true);
 }
@@ -248,14 +249,22 @@ void GlCanvas::_bindTarget() {
         glGenFramebuffers(1, &copy->framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, copy->framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy->texture, 0);
-        glGenRenderbuffers(1, &copy->stencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, copy->stencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, copy->stencil);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, copy ? copy->framebuffer : 0);
     glViewport(0, 0, width, height);
     _applyMasks();
+}
+
+void GlCanvas::_giveTargetAStencil() {
+    GlSheet* copy = _target ? &_resident(*_target) : nullptr;
+    if (!copy || copy->stencil != 0) return;
+    // A bitmap gets one only when a mask of some shape is first drawn into it: most never need one, and it costs
+    // as much memory as the bitmap itself.
+    glGenRenderbuffers(1, &copy->stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, copy->stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, static_cast<GLsizei>(_targetArea.width),
+                          static_cast<GLsizei>(_targetArea.height));
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, copy->stencil);
 }
 
 void GlCanvas::_add(const Material& material, const DrawState& state, const Rect& area, const Rect& uv, Color color) {
