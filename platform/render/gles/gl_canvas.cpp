@@ -237,8 +237,16 @@ GlCanvas::GlSheet& GlCanvas::_resident(Sheet& sheet) {
 void GlCanvas::_bindSheet(Sheet& sheet, bool minified) {
     GlSheet& copy = _resident(sheet);
     glBindTexture(GL_TEXTURE_2D, copy.texture);
-    if (minified && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (minified && !std::exchange(copy.hasMipmaps, true)) _generateMipmaps();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+}
+
+void GlCanvas::_generateMipmaps() {
+    // The driver draws each smaller size in a batch of its own: as with a change of target, it must not be left with
+    // batches that hold the texture.
+    glFinish();
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glFinish();
 }
 
 void GlCanvas::_bindTarget() {

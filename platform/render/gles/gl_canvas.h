@@ -62,6 +62,7 @@ private:
     GlSheet& _resident(Sheet& sheet);
     void _bindSheet(Sheet& sheet, bool minified);
     void _bindTarget();
+    void _generateMipmaps();
     void _giveTargetAStencil();
     void _add(const Material& material, const DrawState& state, const Rect& area, const Rect& uv, Color color);
     void _stampMask(const Mask& mask, bool adding);
