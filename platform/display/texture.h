@@ -36,6 +36,8 @@ public:
     const Picture& picture();
     /// Whether the pixels are in memory.
     bool holdsPixels() const { return _picture != nullptr; }
+    /// Whether it can have its pixels again without them being held.
+    bool hasSource() const { return _source != nullptr; }
     /// How many sheets exist.
     static int liveCount();
 

@@ -27,6 +27,9 @@ public:
     /// Starts afresh in a new context. Every picture comes back as it is next drawn.
     void restoreContext();
 
+    /// Frees the GPU's copy of a picture that will not be drawn for a while, if it can be decoded again.
+    void letGo(Sheet& sheet);
+
     // For `Bitmap`.
     void drawInto(const std::shared_ptr<Sheet>& sheet, const Node& node, const Matrix& matrix);
     void readBack(Sheet& sheet);

@@ -140,6 +140,13 @@ void GlCanvas::keepSettledDrawings() {
     }
 }
 
+void GlCanvas::letGo(Sheet& sheet) {
+    const auto* copy = static_cast<GlSheet*>(sheet.gpuCopy.get());
+    if (!copy || copy->newerThanPicture || !sheet.hasSource() || &sheet == _target.get()) return;
+    flush();  // the batch may be waiting to draw it
+    sheet.gpuCopy.reset();
+}
+
 void GlCanvas::abandonContext() { _context.reset(); }
 
 void GlCanvas::clear(Color color) {
