@@ -50,8 +50,9 @@ void AssetLoader::_decode(const std::string& id, const std::string& path) {
     ++_outstanding;
     Background::inst().run(
         _load.get(), [bytes = readFile(file), file] { return decodePng(bytes, file.string()); },
-        [this, id](Picture picture) {
-            loaderContent[id] = std::make_shared<const Picture>(std::move(picture));
+        [this, id, file](Picture picture) {
+            loaderContent[id] = std::make_shared<Sheet>(std::move(picture),
+                                                        [file] { return decodePng(readFile(file), file.string()); });
             if (--_outstanding == 0) _loadSounds();
         });
 }

@@ -56,9 +56,8 @@ void ScreenBase::createTextureAtlases() {
         if (textureAtlases.contains(id)) continue;
         if (item->isClip) {
             textureAtlases[id] = SpritesheetMaker::makeSpriteSheetClass(item->gfx, id);
-        } else if (const auto picture = entryOf(Assets::fGetLoaders(), id)) {
-            textureAtlases[id] =
-                make<AtlasTexture>(Texture(std::make_shared<Sheet>(picture), item->scale), *item->xml, item->xmlPath);
+        } else if (const auto sheet = entryOf(Assets::fGetLoaders(), id)) {
+            textureAtlases[id] = make<AtlasTexture>(Texture(sheet, item->scale), *item->xml, item->xmlPath);
         }
     }
 }
@@ -87,8 +86,8 @@ Texture ScreenBase::_backgroundTexture() const {
 
 void ScreenBase::initFonts() {
     for (const auto& [id, item] : screenData->fonts) {
-        if (const auto picture = entryOf(Assets::fGetLoaders(), id); picture && item->xml) {
-            fonts[id] = Fonts::inst().registerBitmapFont(id, Texture(std::make_shared<Sheet>(picture)), *item->xml);
+        if (const auto sheet = entryOf(Assets::fGetLoaders(), id); sheet && item->xml) {
+            fonts[id] = Fonts::inst().registerBitmapFont(id, Texture(sheet), *item->xml);
         } else {
             log::error("ERROR : ScreenBase : initFonts > font not found: {}", id);
         }
@@ -223,7 +222,8 @@ void ScreenBase::_createSkeleton(const std::shared_ptr<const SkeletalAnimData>& 
     factory->addEventListener(ArmatureFactory::COMPLETE, this,
                               [this, &ready = *factory] { onBonesTextureParsed(share(&ready)); });
     if (item->skeleton.empty()) {
-        factory->parsePicture(Assets::synchronousLoadFile(item->texture), item->texture);
+        factory->parsePicture(Assets::synchronousLoadFile(item->texture), item->texture,
+                              [file = item->texture] { return Assets::synchronousLoadFile(file); });
     } else {
         factory->parseSkeleton(asText(Assets::synchronousLoadFile(item->skeleton)), _atlas(item->atlas),
                                item->skeleton);

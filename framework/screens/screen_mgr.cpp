@@ -8,6 +8,7 @@
 #include "platform/device/device.h"
 #include "platform/device/memory.h"
 #include "platform/display/stage.h"
+#include "platform/render/renderer.h"
 
 namespace framework {
 namespace {
@@ -216,7 +217,18 @@ void ScreenMgr::createTransition() {
 }
 
 void ScreenMgr::_loadTarget() {
-    Assets::fLoadAssets(*_current.data, carryOverAssets(), &_current.screen->scrData().carryOverLoops);
+    Atlases carriedOver = carryOverAssets();
+    if (!Stage::inst().started()) _letGoOfTheRest(carriedOver);
+    Assets::fLoadAssets(*_current.data, std::move(carriedOver), &_current.screen->scrData().carryOverLoops);
+}
+
+void ScreenMgr::_letGoOfTheRest(const Atlases& carriedOver) const {
+    // The stopped stage shows a picture of itself, so the old screen's own atlases need not share memory with the new
+    // screen's while those are decoded. Were they drawn again, they would be decoded again.
+    for (const auto& [id, atlas] : _current.screen->atlases()) {
+        const auto& sheet = atlas->texture().sheet();
+        if (!carriedOver.contains(id) && sheet && sheet->gpuCopy) Renderer::inst().letGo(*sheet);
+    }
 }
 
 Atlases ScreenMgr::carryOverAssets() const {

@@ -60,6 +60,7 @@ private:
     void _startMinTimeToLoad();
     void createTransition();
     void _loadTarget();
+    void _letGoOfTheRest(const Atlases& carriedOver) const;
     Atlases carryOverAssets() const;
     void _onActivate();
     void _onDeactivate();

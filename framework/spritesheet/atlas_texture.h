@@ -5,13 +5,10 @@
 
 namespace framework {
 
-/// A screen's atlas, which keeps the picture that it was made from.
+/// A screen's atlas. Its picture is held by the renderer alone once it has been drawn.
 class AtlasTexture : public TextureAtlas {
 public:
     using TextureAtlas::TextureAtlas;
-
-    /// Null once the atlas is disposed.
-    const Picture* bitmap() const { return texture() ? &texture().sheet()->picture() : nullptr; }
 };
 
 }  // namespace framework

@@ -25,7 +25,8 @@ const Texture& SymbolPicture::textureFor(double pixelsPerUnit) {
     while (size + 1 < SIZES.size() && SIZES[size].pixelsPerUnit * MAX_ENLARGEMENT < pixelsPerUnit) ++size;
     if (!_sizes[size]) {
         const auto path = shippedAsset(std::string(SYMBOL_FOLDER) + _stem + SIZES[size].ending);
-        _sizes[size] = Texture(decodePng(readFile(path), path.string()), SIZES[size].pixelsPerUnit);
+        const auto decode = [path] { return decodePng(readFile(path), path.string()); };
+        _sizes[size] = Texture(std::make_shared<Sheet>(decode(), decode), SIZES[size].pixelsPerUnit);
     }
     return _sizes[size];
 }

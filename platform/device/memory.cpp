@@ -21,6 +21,11 @@ double peakMemory() {
     return static_cast<double>(usage.ru_maxrss) / (1 << 10);
 }
 
+double heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+}
+
 void keepLargeBlocksApart() {
     // Left to itself, the allocator learns to put them on its heaps, which then grow ragged from screen to screen.
     constexpr int LARGE_BYTES = 128 << 10;

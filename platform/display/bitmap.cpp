@@ -16,7 +16,10 @@ Picture blankPicture(int width, int height) {
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height) : Bitmap(blankPicture(width, height)) {}
+// Until something is read back, the blank pixels can be made again, and need not be held.
+Bitmap::Bitmap(int width, int height)
+    : _sheet(std::make_shared<Sheet>(blankPicture(width, height),
+                                     [width, height] { return blankPicture(width, height); })) {}
 
 Bitmap::Bitmap(Picture picture) : _sheet(std::make_shared<Sheet>(std::move(picture))) {}
 

@@ -14,8 +14,8 @@ public:
     Bitmap(int width, int height);
     explicit Bitmap(Picture picture);
 
-    int width() const { return _sheet->picture().width; }
-    int height() const { return _sheet->picture().height; }
+    int width() const { return _sheet->width(); }
+    int height() const { return _sheet->height(); }
 
     /// Draws what is in `node`, smoothly. `matrix` leads from the node's own coordinates to pixels: where the node
     /// stands in its parent does not matter.

@@ -2,6 +2,9 @@
 
 #include <atomic>
 
+#include "platform/core/error.h"
+#include "platform/core/log.h"
+
 namespace platform {
 namespace {
 
@@ -10,7 +13,14 @@ std::atomic<uint64_t> lastVersion;
 
 }  // namespace
 
-Sheet::Sheet(std::shared_ptr<const Picture> picture) : _picture(std::move(picture)), _version(++lastVersion) {
+Sheet::Sheet(std::shared_ptr<const Picture> picture) : Sheet(std::move(picture), nullptr) {}
+
+Sheet::Sheet(std::shared_ptr<const Picture> picture, Source source)
+    : _picture(std::move(picture)),
+      _version(++lastVersion),
+      _source(std::move(source)),
+      _width(_picture->width),
+      _height(_picture->height) {
     ++liveSheets;
 }
 
@@ -20,9 +30,37 @@ int Sheet::liveCount() { return liveSheets; }
 
 void Sheet::changed() { _version = ++lastVersion; }
 
+const Picture& Sheet::picture() {
+    if (!_picture) _picture = std::make_shared<const Picture>(_fetchAgain());
+    return *_picture;
+}
+
+void Sheet::setPicture(std::shared_ptr<const Picture> picture) {
+    _source = nullptr;  // what was drawn in can be had nowhere else
+    _picture = std::move(picture);
+    _width = _picture->width;
+    _height = _picture->height;
+}
+
+void Sheet::uploaded() {
+    if (_source) _picture.reset();
+}
+
+Picture Sheet::_fetchAgain() const {
+    try {
+        Picture picture = _source();
+        if (picture.width == _width && picture.height == _height) return picture;
+        log::error("a picture came back at {} by {} pixels instead of {} by {}, so it shows blank", picture.width,
+                   picture.height, _width, _height);
+    } catch (const Error& error) {
+        log::error("a picture could not be read again, so it shows blank: {}", error.what());
+    }
+    return Picture::blank(_width, _height);
+}
+
 Texture::Texture(std::shared_ptr<Sheet> sheet, double scale)
     : _sheet(std::move(sheet)),
-      _region{0, 0, static_cast<double>(_sheet->picture().width), static_cast<double>(_sheet->picture().height)},
+      _region{0, 0, static_cast<double>(_sheet->width()), static_cast<double>(_sheet->height())},
       _frame(_region),
       _scale(scale) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/core/geometry.h"
@@ -10,19 +11,34 @@
 namespace platform {
 
 /// A picture that can be drawn. It goes to the GPU when it is first drawn, again after a lost context, and leaves with
-/// its last owner.
+/// its last owner. A sheet with a source holds its pixels only until the renderer has its copy, and asks the source
+/// for them again after a lost context; one without keeps them, since it is drawn into or read back.
 class Sheet : public std::enable_shared_from_this<Sheet> {
 public:
     /// The renderer's side of a sheet.
     struct GpuCopy {
         virtual ~GpuCopy() = default;
     };
+    /// Gives the same pixels again, decoded from the file or the data that they first came from. It may throw.
+    using Source = std::function<Picture()>;
 
     explicit Sheet(std::shared_ptr<const Picture> picture);
     explicit Sheet(Picture picture) : Sheet(std::make_shared<const Picture>(std::move(picture))) {}
+    /// `picture` is what `source` gives, already decoded.
+    Sheet(std::shared_ptr<const Picture> picture, Source source);
+    Sheet(Picture picture, Source source)
+        : Sheet(std::make_shared<const Picture>(std::move(picture)), std::move(source)) {}
     ~Sheet();
 
-    const Picture& picture() const { return *_picture; }
+    /// In pixels, whether or not the pixels are held.
+    int width() const { return _width; }
+    int height() const { return _height; }
+    /// The pixels as they were last given or read back, fetched again from the source if they were let go.
+    const Picture& picture();
+    /// Whether the pixels are in memory.
+    bool holdsPixels() const { return _picture != nullptr; }
+    /// Whether it can have its pixels again without them being held.
+    bool hasSource() const { return _source != nullptr; }
     /// How many sheets exist.
     static int liveCount();
     /// A number that no other sheet has, and that changes whenever something is drawn into this one: while it stays,
@@ -33,11 +49,18 @@ public:
 
     // For the renderer.
     std::unique_ptr<GpuCopy> gpuCopy;
-    void setPicture(std::shared_ptr<const Picture> picture) { _picture = std::move(picture); }
+    void setPicture(std::shared_ptr<const Picture> picture);
+    /// The renderer has its copy: a sheet with a source lets its pixels go.
+    void uploaded();
 
 private:
+    Picture _fetchAgain() const;
+
     std::shared_ptr<const Picture> _picture;
     uint64_t _version;
+    Source _source;
+    int _width = 0;
+    int _height = 0;
 };
 
 /// A rectangle of a sheet, and the size at which it shows. Cheap to copy; a default one is empty and tests false.

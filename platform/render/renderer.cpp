@@ -19,7 +19,7 @@ constexpr int TOLERANCE = 1;
 
 Rect areaOf(Size size) { return {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)}; }
 
-Size sizeOf(const Sheet& sheet) { return {sheet.picture().width, sheet.picture().height}; }
+Size sizeOf(const Sheet& sheet) { return {sheet.width(), sheet.height()}; }
 
 /// The first pixel in which two pictures of the same size differ by more than `TOLERANCE`, if any.
 std::optional<std::pair<int, int>> firstDifference(const Picture& one, const Picture& other) {
@@ -85,6 +85,8 @@ void Renderer::drawInto(const std::shared_ptr<Sheet>& sheet, const Node& node, c
 }
 
 void Renderer::readBack(Sheet& sheet) { _canvas->readBack(sheet); }
+
+void Renderer::letGo(Sheet& sheet) { _canvas->letGo(sheet); }
 
 void Renderer::_update(const std::shared_ptr<Sheet>& target, Size size) {
     if (Stage::inst().showsStats()) {

@@ -51,6 +51,9 @@ public:
     /// How many frames have been compared so far.
     int checkedFrames() const { return _checkedFrames; }
 
+    /// Frees the GPU's copy of a picture that will not be drawn for a while, if it can be decoded again.
+    void letGo(Sheet& sheet);
+
     // For `Bitmap`.
     void drawInto(const std::shared_ptr<Sheet>& sheet, const Node& node, const Matrix& matrix);
     void readBack(Sheet& sheet);

@@ -28,15 +28,24 @@ DecodedPicture decode(const std::vector<uint8_t>& bytes, const std::string& file
     return {decodePng(bytes, fileName), XmlNode::parse(*atlas, fileName), readRigFile(*rigs, fileName)};
 }
 
-std::shared_ptr<Skeletons> startDecoding(std::vector<uint8_t> bytes, const std::string& fileName) {
+std::shared_ptr<Sheet> sheetOf(Picture picture, const std::string& fileName,
+                               std::function<std::vector<uint8_t>()> readAgain) {
+    if (!readAgain) return std::make_shared<Sheet>(std::move(picture));
+    return std::make_shared<Sheet>(
+        std::move(picture), [readAgain = std::move(readAgain), fileName] { return decodePng(readAgain(), fileName); });
+}
+
+std::shared_ptr<Skeletons> startDecoding(std::vector<uint8_t> bytes, const std::string& fileName,
+                                         std::function<std::vector<uint8_t>()> readAgain) {
     auto skeletons = make<Skeletons>();
     skeletons->fileName = fileName;
     Background::inst().run(
         skeletons.get(), [bytes = std::move(bytes), fileName] { return decode(bytes, fileName); },
-        [&target = *skeletons](DecodedPicture decoded) {
+        [&target = *skeletons, readAgain = std::move(readAgain)](DecodedPicture decoded) {
             target.scale = decoded.rigs.scale;
-            target.atlas =
-                make<TextureAtlas>(Texture(std::move(decoded.picture), target.scale), decoded.atlas, target.fileName);
+            target.atlas = make<TextureAtlas>(
+                Texture(sheetOf(std::move(decoded.picture), target.fileName, readAgain), target.scale), decoded.atlas,
+                target.fileName);
             target.rigs = std::move(decoded.rigs.rigs);
         });
     return skeletons;
@@ -49,10 +58,11 @@ const Rig* Skeletons::find(std::string_view name) const {
     return found == rigs.end() ? nullptr : &*found;
 }
 
-void ArmatureFactory::parsePicture(std::vector<uint8_t> bytes, const std::string& fileName) {
+void ArmatureFactory::parsePicture(std::vector<uint8_t> bytes, const std::string& fileName,
+                                   std::function<std::vector<uint8_t>()> readAgain) {
     std::weak_ptr<Skeletons>& inUse = singleton<SkeletonsInUse>().byFileName[fileName];
     _skeletons = inUse.lock();
-    if (!_skeletons) inUse = _skeletons = startDecoding(std::move(bytes), fileName);
+    if (!_skeletons) inUse = _skeletons = startDecoding(std::move(bytes), fileName, std::move(readAgain));
     Background::inst().afterAll(this, [this] { dispatch(COMPLETE); });
 }
 

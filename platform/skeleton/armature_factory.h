@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,9 @@ public:
 
     /// Decodes a skeletal picture beside the frame thread, and sends `COMPLETE` on a later step; that step throws an
     /// `Error` naming `fileName` if it is malformed. Factories that are given the same file share what was decoded.
-    void parsePicture(std::vector<uint8_t> bytes, const std::string& fileName);
+    /// With `readAgain`, which gives the same bytes, the pixels leave memory once the renderer has them.
+    void parsePicture(std::vector<uint8_t> bytes, const std::string& fileName,
+                      std::function<std::vector<uint8_t>()> readAgain = {});
     /// Takes skeleton XML and the atlas that holds its pictures, and sends `COMPLETE` at once.
     void parseSkeleton(std::string_view xml, std::shared_ptr<TextureAtlas> atlas, const std::string& fileName);
 

@@ -45,6 +45,8 @@ struct Figures {
     double saveCar = 0;
     double peakMib = 0;
     double growthPercent = 0;
+    double settledHeapMib = 0;
+    double heapMib = 0;
 };
 
 double millisecondsFor(const std::function<void()>& work) {
@@ -198,9 +200,13 @@ private:
                 _player.wait(2);
                 _draw();
             }
-            if (round == SETTLING_ROUNDS) settled = residentMemory();
+            if (round == SETTLING_ROUNDS) {
+                settled = residentMemory();
+                _figures.settledHeapMib = heapInUse();
+            }
         }
         _figures.growthPercent = (residentMemory() / settled - 1) * 100;
+        _figures.heapMib = heapInUse();
         _figures.peakMib = peakMemory();
     }
 
@@ -219,8 +225,9 @@ void printTable(const Figures& figures, std::ostream& output) {
            << fmt::format("longest load   {:>8.0f} ms ({})\n", figures.loadMax, figures.slowestToLoad)
            << fmt::format("saving a car   {:>8.0f} ms\n", figures.saveCar)
            << fmt::format("peak memory    {:>8.0f} MiB\n", figures.peakMib)
-           << fmt::format("memory growth  {:>8.1f} % from change {} to change {}\n\n", figures.growthPercent,
-                          SETTLING_ROUNDS * ROUND.size(), ROUNDS * ROUND.size());
+           << fmt::format("memory growth  {:>8.1f} % from change {} to change {}\n", figures.growthPercent,
+                          SETTLING_ROUNDS * ROUND.size(), ROUNDS * ROUND.size())
+           << fmt::format("heap in use    {:>8.1f} MiB, then {:.1f} MiB\n\n", figures.settledHeapMib, figures.heapMib);
 }
 
 void printJson(const Figures& figures, std::ostream& output) {
@@ -231,10 +238,11 @@ void printJson(const Figures& figures, std::ostream& output) {
             scenes.empty() ? "" : ",", scene.name, scene.stepP99, scene.frameMedian, scene.frameMax, scene.drawCalls,
             scene.drawn);
     }
-    output << fmt::format(R"({{"fill_ms":{:.2f},"scenes":{{{}}},"load_max_ms":{:.0f},"save_car_ms":{:.0f},)"
-                          R"("peak_mib":{:.0f},"growth_percent":{:.1f}}})",
-                          figures.fill, scenes, figures.loadMax, figures.saveCar, figures.peakMib,
-                          figures.growthPercent)
+    output << fmt::format(
+                  R"({{"fill_ms":{:.2f},"scenes":{{{}}},"load_max_ms":{:.0f},"save_car_ms":{:.0f},)"
+                  R"("peak_mib":{:.0f},"growth_percent":{:.1f},"heap_mib":{:.1f},"heap_growth_percent":{:.1f}}})",
+                  figures.fill, scenes, figures.loadMax, figures.saveCar, figures.peakMib, figures.growthPercent,
+                  figures.heapMib, (figures.heapMib / figures.settledHeapMib - 1) * 100)
            << '\n';
 }
 

@@ -118,7 +118,7 @@ void GlCanvas::readBack(Sheet& sheet) {
     if (!copy.newerThanPicture) return;
     drawTo(sheet.shared_from_this());
     flush();
-    auto picture = Picture::blank(sheet.picture().width, sheet.picture().height);
+    auto picture = Picture::blank(sheet.width(), sheet.height());
     glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
     sheet.setPicture(std::make_shared<const Picture>(std::move(picture)));
     copy.newerThanPicture = false;
@@ -132,6 +132,13 @@ void GlCanvas::keepSettledDrawings() {
         const auto sheet = each.lock();
         if (sheet && !std::exchange(_resident(*sheet).drawnLately, false)) readBack(*sheet);
     }
+}
+
+void GlCanvas::letGo(Sheet& sheet) {
+    const auto* copy = static_cast<GlSheet*>(sheet.gpuCopy.get());
+    if (!copy || copy->newerThanPicture || !sheet.hasSource() || &sheet == _target.get()) return;
+    flush();  // the batch may be waiting to draw it
+    sheet.gpuCopy.reset();
 }
 
 void GlCanvas::abandonContext() { _context.reset(); }
@@ -180,8 +187,8 @@ void GlCanvas::fill(const DrawState& state, const Rect& area, Color color) {
 
 void GlCanvas::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint) {
     if (&sheet == _target.get()) return;  // a picture cannot be read while it is being written
-    const double width = sheet.picture().width;
-    const double height = sheet.picture().height;
+    const double width = sheet.width();
+    const double height = sheet.height();
     const double scale =
         (state.matrix * Matrix::scaling(area.width / source.width, area.height / source.height)).maxScale();
     const Shader shader = state.flatColor ? Flat : Textured;
@@ -198,6 +205,7 @@ void GlCanvas::pushMask(const Node& mask, const DrawState& state) {
 
     _masks.back().shape = &mask;
     _masks.back().state = state;
+    _giveTargetAStencil();
     if (_stencilDepth == 0) glClear(GL_STENCIL_BUFFER_BIT);
     _stampMask(Mask(_masks.back()), true);
 }
@@ -228,17 +236,30 @@ GlCanvas::GlSheet& GlCanvas::_resident(Sheet& sheet) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.rgba.data());
     sheet.gpuCopy = std::move(copy);
+    sheet.uploaded();
     return static_cast<GlSheet&>(*sheet.gpuCopy);
 }
 
 void GlCanvas::_bindSheet(Sheet& sheet, bool minified) {
     GlSheet& copy = _resident(sheet);
     glBindTexture(GL_TEXTURE_2D, copy.texture);
-    if (minified && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (minified && !std::exchange(copy.hasMipmaps, true)) _generateMipmaps();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
 
+void GlCanvas::_generateMipmaps() {
+    // The driver draws each smaller size in a batch of its own: as with a change of target, it must not be left with
+    // batches that hold the texture.
+    glFinish();
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glFinish();
+}
+
 void GlCanvas::_bindTarget() {
+    // A software driver begins a new batch for each target while the last is still being filled in, and a batch holds
+    // on to every texture that it used until the driver happens to take it up again. Waiting here keeps it to one
+    // batch, so that the textures of a screen that has gone leave memory with it.
+    glFinish();
     const auto width = static_cast<GLsizei>(_targetArea.width);
     const auto height = static_cast<GLsizei>(_targetArea.height);
     GlSheet* copy = _target ? &_resident(*_target) : nullptr;
@@ -246,14 +267,22 @@ void GlCanvas::_bindTarget() {
         glGenFramebuffers(1, &copy->framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, copy->framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy->texture, 0);
-        glGenRenderbuffers(1, &copy->stencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, copy->stencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, copy->stencil);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, copy ? copy->framebuffer : 0);
     glViewport(0, 0, width, height);
     _applyMasks();
+}
+
+void GlCanvas::_giveTargetAStencil() {
+    GlSheet* copy = _target ? &_resident(*_target) : nullptr;
+    if (!copy || copy->stencil != 0) return;
+    // A bitmap gets one only when a mask of some shape is first drawn into it: most never need one, and it costs
+    // as much memory as the bitmap itself.
+    glGenRenderbuffers(1, &copy->stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, copy->stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, static_cast<GLsizei>(_targetArea.width),
+                          static_cast<GLsizei>(_targetArea.height));
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, copy->stencil);
 }
 
 void GlCanvas::_add(const Material& material, const DrawState& state, const Rect& area, const Rect& uv, Color color) {

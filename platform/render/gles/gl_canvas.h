@@ -23,6 +23,9 @@ public:
     void readBack(Sheet& sheet);
     /// Reads back whatever has not been drawn into since the previous call, so that it would outlive a lost context.
     void keepSettledDrawings();
+    /// Drops the copy of a sheet that has a source and nothing drawn into it. It comes back if the sheet is drawn
+    /// again.
+    void letGo(Sheet& sheet);
     /// The context is gone, and with it everything that was made in it.
     void abandonContext();
 
@@ -65,6 +68,8 @@ private:
     GlSheet& _resident(Sheet& sheet);
     void _bindSheet(Sheet& sheet, bool minified);
     void _bindTarget();
+    void _generateMipmaps();
+    void _giveTargetAStencil();
     void _add(const Material& material, const DrawState& state, const Rect& area, const Rect& uv, Color color);
     void _stampMask(const Mask& mask, bool adding);
     void _applyMasks() const;

@@ -156,6 +156,28 @@ TEST_F(BuiltScreen, BothFormsOfSkeletonComeOutAlikeAndAMissingOneHoldsNothingUp)
     EXPECT_EQ(logged.count("null armature"), 1);
 }
 
+TEST_F(BuiltScreen, ItsPicturesLeaveMemoryOnceDrawnAndAreReadAgainAfterALostContext) {
+    writeSlider();
+    show(R"(<asset type="image" atlas="gfx" texture_id="whole"/>
+        <asset type="skeletal" id="slider" texture="slider.png" x="100"/>)");
+    const Picture drawn = runtime.screenshot();
+    EXPECT_EQ(drawn.argb(10, 10), RED);
+    EXPECT_EQ(drawn.argb(210, 10), BLUE);
+    std::vector<std::shared_ptr<Sheet>> sheets{current().atlases().at("gfx")->texture().sheet()};
+    const std::function<void(const Node&)> gather = [&](const Node& node) {
+        if (const auto* image = dynamic_cast<const Image*>(&node)) sheets.push_back(image->texture().sheet());
+        if (const auto* container = dynamic_cast<const Container*>(&node)) {
+            for (const auto& child : container->children()) gather(*child);
+        }
+    };
+    gather(*current()._getSkeletonByName("slider")->sp());
+    ASSERT_EQ(sheets.size(), 2);
+    for (const auto& sheet : sheets) EXPECT_FALSE(sheet->holdsPixels());
+
+    runtime.loseContext();
+    EXPECT_EQ(runtime.screenshot(), drawn);
+}
+
 TEST_F(BuiltScreen, TextsUseTheScreensBitmapFontWhichGoesWithIt) {
     write("font/block.png", asText(encodePng(filled(10, 10, 0xFFFFFFFF))));
     write("font/block.fnt",

@@ -121,6 +121,28 @@ TEST_F(ScreenManager, CarriesOverOnlyAtlasesOfTheSameIdAndPicture) {
     EXPECT_EQ(current().atlases().at("gfx")->getTexture("whole").sheet()->picture().argb(0, 0), BLUE);
 }
 
+TEST_F(ScreenManager, WhileTheNextScreenLoadsOnlyTheAtlasesThatItTakesOverStayOnTheGpu) {
+    constexpr const char* SHOWN = R"(<display><asset type="image" atlas="shared" texture_id="whole" x="100" y="100"/>
+        <asset type="image" atlas="gfx" texture_id="whole" x="200" y="100"/></display>)";
+    addScreen("first",
+              std::string(R"(<textures><a id="shared">red.xml</a><a id="gfx">blue.xml</a></textures>)") + SHOWN);
+    addScreen("second",
+              std::string(R"(<textures><a id="shared">red.xml</a><a id="gfx">red.xml</a></textures>)") + SHOWN);
+    launch();
+    const Picture first = runtime.screenshot();
+    const auto shared = current().atlases().at("shared")->texture().sheet();
+    const auto own = current().atlases().at("gfx")->texture().sheet();
+
+    current().navigateWithoutTransition("second");
+    runtime.wait(1);
+    EXPECT_TRUE(shared->gpuCopy);
+    EXPECT_FALSE(own->gpuCopy);
+    EXPECT_EQ(runtime.screenshot(), first) << "the stopped stage still shows its picture";
+    settle();
+    EXPECT_EQ(pixel(110, 110), RED);
+    EXPECT_EQ(pixel(210, 110), RED);
+}
+
 TEST_F(ScreenManager, ADeactivationInTheMiddleOfAChangeStartsTheWaitAgain) {
     addScreen("first");
     addScreen("second", RED_PICTURE, R"(showLoading="true")");

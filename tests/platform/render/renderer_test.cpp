@@ -1,4 +1,5 @@
 #include "platform/render/renderer.h"
+#include "platform/core/error.h"
 #include "platform/display/bitmap.h"
 #include "platform/display/sliced_image.h"
 #include "platform/display/texture_atlas.h"
@@ -118,6 +119,46 @@ TEST_F(Rendering, PicturesComeBackAfterALostContextAndLeaveWithTheirLastImage) {
     EXPECT_THAT(row(5, {5, 15}), are(RED, GREEN));
     stage.removeChildren(true);
     EXPECT_EQ(Sheet::liveCount(), before);
+}
+
+TEST_F(Rendering, ADecodedPictureLeavesMemoryOnceDrawnAndIsFetchedAgainAfterALostContext) {
+    const Picture pixels = blocks({{RED, GREEN}}, 10);
+    int fetched = 0;
+    const auto sheet = std::make_shared<Sheet>(pixels, [&] {
+        ++fetched;
+        return pixels;
+    });
+    stage.add<Image>(Texture(sheet));
+    runtime.draw();
+    EXPECT_FALSE(sheet->holdsPixels());
+    runtime.loseContext();
+    EXPECT_THAT(row(5, {5, 15}), are(RED, GREEN));
+    EXPECT_EQ(fetched, 1);
+    EXPECT_FALSE(sheet->holdsPixels());
+}
+
+TEST_F(Rendering, APictureThatCannotBeFetchedAgainShowsBlankAndSaysWhy) {
+    const auto gone =
+        std::make_shared<Sheet>(blocks({{RED}}, 10), []() -> Picture { throw Error("the disc is gone"); });
+    const auto resized = std::make_shared<Sheet>(blocks({{RED}}, 10), [] { return blocks({{RED}}, 20); });
+    stage.add<Image>(Texture(gone));
+    stage.add<Image>(Texture(resized))->setX(10);
+    runtime.draw();
+    runtime.loseContext();
+    EXPECT_THAT(row(5, {5, 15}), are(INK, INK));
+    EXPECT_EQ(logged.errors().size(), 2);
+    EXPECT_TRUE(logged.contains("the disc is gone"));
+}
+
+TEST_F(Rendering, ABitmapKeepsWhatWasReadBackThroughALostContext) {
+    Bitmap bitmap(20, 10);
+    stage.add<Image>(bitmap.texture());
+    bitmap.draw(*make<Quad>(10, 10, 0xFF0000));
+    EXPECT_EQ(bitmap.picture(), blocks({{RED, CLEAR}}, 10));
+    runtime.loseContext();
+    EXPECT_THAT(row(5, {5, 15}), are(RED, INK));
+    runtime.loseContext();
+    EXPECT_THAT(row(5, {5, 15}), are(RED, INK));
 }
 
 TEST_F(Rendering, AStoppedStageKeepsItsLastPictureBeneathLiveClips) {
