@@ -27,6 +27,9 @@ public:
     /// Starts afresh in a new context. Every picture comes back as it is next drawn.
     void restoreContext();
 
+    /// Gives the GPU its copy of a picture now rather than at its first draw, so that a picture that can be decoded
+    /// again leaves memory at once.
+    void upload(Sheet& sheet);
     /// Frees the GPU's copy of a picture that will not be drawn for a while, if it can be decoded again.
     void letGo(Sheet& sheet);
 
