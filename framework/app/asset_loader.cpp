@@ -6,6 +6,7 @@
 #include "framework/audio/sound_loader.h"
 #include "framework/screendata/screen_data.h"
 #include "platform/core/background.h"
+#include "platform/render/renderer.h"
 #include "platform/storage/png.h"
 
 namespace framework {
@@ -51,8 +52,12 @@ void AssetLoader::_decode(const std::string& id, const std::string& path) {
     Background::inst().run(
         _load.get(), [bytes = readFile(file), file] { return decodePng(bytes, file.string()); },
         [this, id, file](Picture picture) {
-            loaderContent[id] = std::make_shared<Sheet>(std::move(picture),
-                                                        [file] { return decodePng(readFile(file), file.string()); });
+            // The renderer takes its copy at once, so that the screen's pictures are not all held decoded together
+            // while the last of them is decoded and the sounds are loaded.
+            const auto sheet = std::make_shared<Sheet>(std::move(picture),
+                                                       [file] { return decodePng(readFile(file), file.string()); });
+            Renderer::inst().upload(*sheet);
+            loaderContent[id] = sheet;
             if (--_outstanding == 0) _loadSounds();
         });
 }

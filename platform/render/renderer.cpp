@@ -86,6 +86,8 @@ void Renderer::drawInto(const std::shared_ptr<Sheet>& sheet, const Node& node, c
 
 void Renderer::readBack(Sheet& sheet) { _canvas->readBack(sheet); }
 
+void Renderer::upload(Sheet& sheet) { _canvas->upload(sheet); }
+
 void Renderer::letGo(Sheet& sheet) { _canvas->letGo(sheet); }
 
 void Renderer::_update(const std::shared_ptr<Sheet>& target, Size size) {

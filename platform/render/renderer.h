@@ -51,6 +51,9 @@ public:
     /// How many frames have been compared so far.
     int checkedFrames() const { return _checkedFrames; }
 
+    /// Gives the GPU its copy of a picture now rather than at its first draw, so that a picture that can be decoded
+    /// again leaves memory at once.
+    void upload(Sheet& sheet);
     /// Frees the GPU's copy of a picture that will not be drawn for a while, if it can be decoded again.
     void letGo(Sheet& sheet);
 

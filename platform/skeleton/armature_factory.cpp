@@ -4,6 +4,7 @@
 
 #include "platform/core/background.h"
 #include "platform/core/error.h"
+#include "platform/render/renderer.h"
 #include "platform/rig/rig_file.h"
 #include "platform/storage/png.h"
 #include "platform/storage/xml.h"
@@ -43,9 +44,9 @@ std::shared_ptr<Skeletons> startDecoding(std::vector<uint8_t> bytes, const std::
         skeletons.get(), [bytes = std::move(bytes), fileName] { return decode(bytes, fileName); },
         [&target = *skeletons, readAgain = std::move(readAgain)](DecodedPicture decoded) {
             target.scale = decoded.rigs.scale;
-            target.atlas = make<TextureAtlas>(
-                Texture(sheetOf(std::move(decoded.picture), target.fileName, readAgain), target.scale), decoded.atlas,
-                target.fileName);
+            const auto sheet = sheetOf(std::move(decoded.picture), target.fileName, readAgain);
+            if (sheet->hasSource()) Renderer::inst().upload(*sheet);  // and so it leaves memory now
+            target.atlas = make<TextureAtlas>(Texture(sheet, target.scale), decoded.atlas, target.fileName);
             target.rigs = std::move(decoded.rigs.rigs);
         });
     return skeletons;

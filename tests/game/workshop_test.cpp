@@ -183,6 +183,16 @@ TEST_F(Workshop, NoButtonShowsWhileTheSceneryMoves) {
     }
 }
 
+TEST_F(Workshop, OnlyTheBodyThatIsChosenHoldsABitmapForItsPaint) {
+    player.goTo("make");
+    builder.awaitRack("BodyRack");
+    const int sheets = Sheet::liveCount();
+    builder.chooseBody(2);
+    EXPECT_EQ(Sheet::liveCount(), sheets + 2) << "its paint, and the picture of its shape that the paint starts from";
+    const Picture& coat = car().drawing().picture();
+    EXPECT_NE(coat, Picture::blank(coat.width, coat.height)) << "it has its first coat";
+}
+
 TEST_F(Workshop, PaintNeedsACanAndStopsWithTheFinger) {
     reachStep(2);
     const Picture bare = car().drawing().picture();

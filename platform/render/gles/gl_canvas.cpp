@@ -134,6 +134,8 @@ void GlCanvas::keepSettledDrawings() {
     }
 }
 
+void GlCanvas::upload(Sheet& sheet) { _resident(sheet); }
+
 void GlCanvas::letGo(Sheet& sheet) {
     const auto* copy = static_cast<GlSheet*>(sheet.gpuCopy.get());
     if (!copy || copy->newerThanPicture || !sheet.hasSource() || &sheet == _target.get()) return;

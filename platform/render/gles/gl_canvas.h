@@ -23,6 +23,8 @@ public:
     void readBack(Sheet& sheet);
     /// Reads back whatever has not been drawn into since the previous call, so that it would outlive a lost context.
     void keepSettledDrawings();
+    /// Makes the copy of a sheet that has none.
+    void upload(Sheet& sheet);
     /// Drops the copy of a sheet that has a source and nothing drawn into it. It comes back if the sheet is drawn
     /// again.
     void letGo(Sheet& sheet);

@@ -156,13 +156,10 @@ TEST_F(BuiltScreen, BothFormsOfSkeletonComeOutAlikeAndAMissingOneHoldsNothingUp)
     EXPECT_EQ(logged.count("null armature"), 1);
 }
 
-TEST_F(BuiltScreen, ItsPicturesLeaveMemoryOnceDrawnAndAreReadAgainAfterALostContext) {
+TEST_F(BuiltScreen, ItsPicturesLeaveMemoryAsTheyLoadAndAreReadAgainAfterALostContext) {
     writeSlider();
     show(R"(<asset type="image" atlas="gfx" texture_id="whole"/>
         <asset type="skeletal" id="slider" texture="slider.png" x="100"/>)");
-    const Picture drawn = runtime.screenshot();
-    EXPECT_EQ(drawn.argb(10, 10), RED);
-    EXPECT_EQ(drawn.argb(210, 10), BLUE);
     std::vector<std::shared_ptr<Sheet>> sheets{current().atlases().at("gfx")->texture().sheet()};
     const std::function<void(const Node&)> gather = [&](const Node& node) {
         if (const auto* image = dynamic_cast<const Image*>(&node)) sheets.push_back(image->texture().sheet());
@@ -172,6 +169,11 @@ TEST_F(BuiltScreen, ItsPicturesLeaveMemoryOnceDrawnAndAreReadAgainAfterALostCont
     };
     gather(*current()._getSkeletonByName("slider")->sp());
     ASSERT_EQ(sheets.size(), 2);
+    for (const auto& sheet : sheets) EXPECT_FALSE(sheet->holdsPixels()) << "the screen is built but not yet drawn";
+
+    const Picture drawn = runtime.screenshot();
+    EXPECT_EQ(drawn.argb(10, 10), RED);
+    EXPECT_EQ(drawn.argb(210, 10), BLUE);
     for (const auto& sheet : sheets) EXPECT_FALSE(sheet->holdsPixels());
 
     runtime.loseContext();

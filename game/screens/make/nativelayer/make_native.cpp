@@ -143,6 +143,7 @@ void MakeNative::_createCar(int index) {
     if (index >= std::ssize(_cars))
         return log::error("ERROR : MakeNative : _createCar > no car in library with index {}", index);
     _car = addChildAt(_cars[index], childIndex(*_arms));
+    _car->drawing();  // its first coat
     _car->setScale(ART_SCALE);
     const Rect body = _car->bodyMask().bounds() * ART_SCALE;
     const double centred = (_screenWidth - body.width) / 2;

@@ -29,19 +29,25 @@ void Car::configure(Clock& clock) {
     _index = indexInName(symbolName(), "Car");
     setName("car");
     _bodyMask = child(fmt::format("body{}", _index + 1));
-    _bodyData.emplace(static_cast<int>(_bodyMask->width()), static_cast<int>(_bodyMask->height()));
-    _bodyData->draw(*_bodyMask);
 
     _body = add<Container>();
-    const auto paintContainer = _body->add<Container>();
-    paintContainer->add<Image>(_bodyData->texture());
-    _stickers = paintContainer->add<Stickers>(clock, App::CAR_PART_STICKERS);
-    paintContainer->setMask(_body->addChild(_bodyMask).get());
+    _paintContainer = _body->add<Container>();
+    _stickers = _paintContainer->add<Stickers>(clock, App::CAR_PART_STICKERS);
+    _paintContainer->setMask(_body->addChild(_bodyMask).get());
     _body->addChild(child("overlay"));
     _accessories = _body->add<Accessories>(clock, App::CAR_PART_ACCESSORIES);
     _wheels = add<Wheels>(clock);
     _partGroups = {_stickers.get(), _accessories.get(), _wheels.get()};
     _mapLockPoints();
+}
+
+Bitmap& Car::drawing() {
+    if (!_bodyData) {
+        _bodyData.emplace(static_cast<int>(_bodyMask->width()), static_cast<int>(_bodyMask->height()));
+        _bodyData->draw(*_bodyMask);
+        _paintContainer->addChildAt(make<Image>(_bodyData->texture()), 0);
+    }
+    return *_bodyData;
 }
 
 CarPartGroup* Car::getPartGroupById(std::string_view kind) const {

@@ -25,8 +25,8 @@ public:
     int totalWheels() const { return _totalWheels; }
     /// Whether a wheel has landed on every lock point that takes one.
     bool hasAllWheels() const { return _wheels->numChildren() == _totalWheels; }
-    /// The painted body.
-    Bitmap& drawing() { return *_bodyData; }
+    /// The painted body, made as it is first asked for: a body that is never shown needs no paint.
+    Bitmap& drawing();
     /// All that bounces.
     Container& body() const { return *_body; }
     Node& bodyMask() const { return *_bodyMask; }
@@ -69,6 +69,7 @@ private:
     Clock* _juggler = nullptr;
     std::shared_ptr<Container> _body;
     std::shared_ptr<Node> _bodyMask;
+    std::shared_ptr<Container> _paintContainer;
     std::optional<Bitmap> _bodyData;
     std::shared_ptr<Stickers> _stickers;
     std::shared_ptr<Accessories> _accessories;
