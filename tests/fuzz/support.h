@@ -44,6 +44,12 @@ private:
 
 inline std::string_view asText(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
+/// What follows the first `choices` bytes of an input, which choose how it is read; nothing if it is shorter than that.
+inline std::optional<std::string_view> afterChoices(const uint8_t* data, size_t size, size_t choices = 1) {
+    if (size < choices) return std::nullopt;
+    return asText(data + choices, size - choices);
+}
+
 /// The text before the first `separator`, and what follows it; without one, all of it and nothing.
 std::pair<std::string_view, std::string_view> splitAt(std::string_view text, std::string_view separator);
 

@@ -48,10 +48,11 @@ Texture readAsScreen(int factor) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzz::Budget budget;
-    if (size < 1) return 0;
+    const auto choice = fuzz::afterChoices(data, size);
+    if (!choice) return 0;
+    const std::string_view input = *choice;
     fuzz::Sandbox sandbox;
     sandbox.ship(game::Translation::FILE_PATH, "<translations/>");  // the texts play no part here
-    const std::string_view input = fuzz::asText(data + 1, size - 1);
     const size_t pictureAt = std::min(input.find(PNG_SIGNATURE), input.size());
     const std::string_view xml = input.substr(0, pictureAt), picture = input.substr(pictureAt);
 

@@ -16,9 +16,10 @@ using namespace framework;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzz::Budget budget;
-    if (size < 1) return 0;
+    const auto choice = fuzz::afterChoices(data, size);
+    if (!choice) return 0;
+    const std::string_view file = *choice;
     const fuzz::Sandbox sandbox;
-    const std::string_view file = fuzz::asText(data + 1, size - 1);
     Statics::inst().IDE = true;  // no device to follow
     try {
         if (data[0] % 2 == 0) {

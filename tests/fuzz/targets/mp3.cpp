@@ -22,9 +22,10 @@ constexpr int RATES[]{44100, 22050, 11025, 5512, 48000, 0, -1, 1 << 30};
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzz::Budget budget;
-    if (size < 3) return 0;
+    const auto choice = fuzz::afterChoices(data, size, 3);
+    if (!choice) return 0;
+    const std::string_view rest = *choice;
     fuzz::Sandbox sandbox;
-    const std::string_view rest = fuzz::asText(data + 3, size - 3);
     int channels = SoundLoader::STEREO;
     const auto loader = make<SoundLoader>();
     try {

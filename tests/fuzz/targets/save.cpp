@@ -56,11 +56,12 @@ bool isRecord(std::string_view json) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzz::Budget budget;
-    if (size < 1) return 0;
+    const auto choice = fuzz::afterChoices(data, size);
+    if (!choice) return 0;
+    const std::string_view rest = *choice;
     const std::string& good = goodRecord();
     fuzz::Sandbox sandbox;
     sandbox.ship(game::Translation::FILE_PATH, "<translations/>");  // the texts play no part here
-    const std::string_view rest = fuzz::asText(data + 1, size - 1);
     const int layout = data[0] % 4;
     const auto [first, second] = fuzz::splitAt(rest, SPARE_MARK);
     switch (layout) {
