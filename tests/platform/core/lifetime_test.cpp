@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 #include "platform/core/background.h"
 #include "platform/core/clock.h"
 #include "platform/core/error.h"
@@ -142,6 +145,30 @@ TEST_F(Lifetime, BackgroundWorkReportsInOrderToOwnersThatAreStillThere) {
         root.get(), []() -> const char* { throw Error("broken"); }, report);
     EXPECT_THROW(background.deliver(true), Error);
     EXPECT_THAT(heard, ElementsAre("first", "last"));
+}
+
+TEST_F(Lifetime, BackgroundWorkRunsAFewAtATimeAndAllOfItReports) {
+    constexpr int MOST_AT_ONCE = 2;
+    std::atomic<int> working = 0;
+    std::atomic<int> mostWorking = 0;
+    std::vector<int> reported;
+    for (int job = 0; job < 8; ++job) {
+        Background::inst().run(
+            root.get(),
+            [&, job] {
+                const int now = ++working;
+                for (int most = mostWorking; now > most && !mostWorking.compare_exchange_weak(most, now);) {
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                --working;
+                return job;
+            },
+            [&](int done) { reported.push_back(done); });
+    }
+    Background::inst().deliver(true);
+    EXPECT_THAT(reported, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+    EXPECT_LE(mostWorking, MOST_AT_ONCE);
+    EXPECT_TRUE(Background::inst().idle());
 }
 
 }  // namespace
