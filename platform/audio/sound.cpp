@@ -2,6 +2,7 @@
 
 #include <mpg123.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -12,6 +13,8 @@ namespace platform {
 namespace {
 
 constexpr size_t MAX_SAMPLES = size_t{48000} * 2 * 600;  // ten minutes
+/// The most that a byte of MP3 can give: 24,000 stereo samples a second from 8 kilobits, the least it codes.
+constexpr size_t MOST_SAMPLES_A_BYTE = 48;
 
 }  // namespace
 
@@ -28,6 +31,11 @@ Sound decodeMp3(std::span<const uint8_t> bytes, std::string_view fileName) {
     Sound sound;
     int status = mpg123_getformat(decoder.get(), &rate, &sound.channels, &encoding);
     sound.rate = static_cast<int>(rate);
+    // Grown as it goes, a long sound would hold up to three times its size at once while it is copied; the length
+    // that the encoder wrote in the first frame gives the room it needs. A false one costs no more than growing.
+    if (const off_t frames = mpg123_length(decoder.get()); status == MPG123_OK && frames > 0)
+        sound.samples.reserve(
+            std::min({static_cast<size_t>(frames) * sound.channels, bytes.size() * MOST_SAMPLES_A_BYTE, MAX_SAMPLES}));
     for (std::array<int16_t, 8192> block{}; status == MPG123_OK && sound.samples.size() <= MAX_SAMPLES;) {
         size_t size = 0;
         status = mpg123_read(decoder.get(), block.data(), sizeof block, &size);
@@ -35,7 +43,7 @@ Sound decodeMp3(std::span<const uint8_t> bytes, std::string_view fileName) {
     }
     if (sound.samples.empty() || (status != MPG123_NEED_MORE && status != MPG123_DONE))
         throw Error("{}: not a readable MP3 sound", fileName);
-    sound.samples.shrink_to_fit();
+    if (sound.samples.capacity() - sound.samples.size() > sound.samples.size() / 16) sound.samples.shrink_to_fit();
     return sound;
 }
 
