@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "framework/app/app_data.h"
 #include "framework/app/assets.h"
 #include "framework/audio/sound_loader.h"
 #include "framework/screendata/screen_data.h"
 #include "platform/core/background.h"
+#include "platform/display/stage.h"
 #include "platform/render/renderer.h"
 #include "platform/storage/png.h"
 
@@ -27,6 +29,8 @@ void AssetLoader::fLoad(ScreenData& screen, Atlases carriedOver, LoopTable* prev
             previousLoops->erase(id);
         }
     }
+    // The old screen's other sounds have stopped: they need not share memory with the new screen's pictures.
+    std::erase_if(soundObjects, [this](const auto& entry) { return std::ranges::count(_keptLoops, entry.first) == 0; });
     for (const auto& [id, atlas] : screen.textureAtlases) {
         if (!atlas->isClip && !carryOverContent.contains(id)) _decode(id, Statics::GFX_FOLDER + atlas->gfx);
     }
@@ -48,14 +52,18 @@ void AssetLoader::fUnload() {
 
 void AssetLoader::_decode(const std::string& id, const std::string& path) {
     const Path file = Assets::getFile(path);
+    // A picture holds no more detail than the display can show.
+    const double detail = detailShown(Stage::inst().pixelsPerUnit(), AppData::inst().contentScaleFactorIndex);
     ++_outstanding;
     Background::inst().run(
-        _load.get(), [bytes = readFile(file), file] { return decodePng(bytes, file.string()); },
-        [this, id, file](Picture picture) {
+        _load.get(),
+        [bytes = readFile(file), file, detail] {
+            return decodedSheet(
+                decodePng(bytes, file.string()), [file] { return decodePng(readFile(file), file.string()); }, detail);
+        },
+        [this, id](const std::shared_ptr<Sheet>& sheet) {
             // The renderer takes its copy at once, so that the screen's pictures are not all held decoded together
             // while the last of them is decoded and the sounds are loaded.
-            const auto sheet = std::make_shared<Sheet>(std::move(picture),
-                                                       [file] { return decodePng(readFile(file), file.string()); });
             Renderer::inst().upload(*sheet);
             loaderContent[id] = sheet;
             if (--_outstanding == 0) _loadSounds();

@@ -143,6 +143,14 @@ void ScreenBase::activateLayoutTool() {
     layoutTool->setY(screenH - layoutTool->height());
 }
 
+std::vector<std::shared_ptr<Sheet>> ScreenBase::skeletonPictures() const {
+    std::vector<std::shared_ptr<Sheet>> pictures;
+    for (const auto& factory : _factories) {
+        if (auto picture = factory->picture()) pictures.push_back(std::move(picture));
+    }
+    return pictures;
+}
+
 void ScreenBase::_dispose() {
     for (const auto& item : screenData->displayAssets) item->clear();
     for (const DisplayAsset& record : std::exchange(_displayAssets, {})) record.asset->dispose();

@@ -39,6 +39,7 @@ public:
 
     ScreenData& scrData() const override { return *screenData; }
     const Atlases& atlases() const override { return textureAtlases; }
+    std::vector<std::shared_ptr<Sheet>> skeletonPictures() const override;
     const std::string& screenId() const { return screenData->screenId; }
 
     void nextScreen() { navigateWithTransitionData(Statics::NEXT_SCREEN); }

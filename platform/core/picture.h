@@ -38,4 +38,8 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
+/// `picture` at `width` by `height` pixels, each no larger than before and at least one: every new pixel is the average
+/// of the old ones that it covers, in the measure that it covers them.
+Picture shrunk(Picture picture, int width, int height);
+
 }  // namespace platform

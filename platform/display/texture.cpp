@@ -1,6 +1,8 @@
 #include "platform/display/texture.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "platform/core/error.h"
 #include "platform/core/log.h"
@@ -20,8 +22,14 @@ Sheet::Sheet(std::shared_ptr<const Picture> picture, Source source)
       _version(++lastVersion),
       _source(std::move(source)),
       _width(_picture->width),
-      _height(_picture->height) {
+      _height(_picture->height),
+      _held{_width, _height} {
     ++liveSheets;
+}
+
+Sheet::Sheet(Picture picture, Source source, Size size) : Sheet(std::move(picture), std::move(source)) {
+    _width = size.width;
+    _height = size.height;
 }
 
 Sheet::~Sheet() { --liveSheets; }
@@ -40,6 +48,7 @@ void Sheet::setPicture(std::shared_ptr<const Picture> picture) {
     _picture = std::move(picture);
     _width = _picture->width;
     _height = _picture->height;
+    _held = {_width, _height};
 }
 
 void Sheet::uploaded() {
@@ -49,13 +58,31 @@ void Sheet::uploaded() {
 Picture Sheet::_fetchAgain() const {
     try {
         Picture picture = _source();
-        if (picture.width == _width && picture.height == _height) return picture;
+        if (picture.width == _held.width && picture.height == _held.height) return picture;
         log::error("a picture came back at {} by {} pixels instead of {} by {}, so it shows blank", picture.width,
-                   picture.height, _width, _height);
+                   picture.height, _held.width, _held.height);
     } catch (const Error& error) {
         log::error("a picture could not be read again, so it shows blank: {}", error.what());
     }
-    return Picture::blank(_width, _height);
+    return Picture::blank(_held.width, _held.height);
+}
+
+double detailShown(double shownPerUnit, double madePerUnit) {
+    constexpr double STEPS = 8;
+    return std::min(std::ceil(std::max(shownPerUnit, 1.0) / madePerUnit * STEPS) / STEPS, 1.0);
+}
+
+std::shared_ptr<Sheet> decodedSheet(Picture picture, Sheet::Source decodeAgain, double detail) {
+    const Size size{picture.width, picture.height};
+    const auto fewer = [detail](int pixels) { return std::max(1, static_cast<int>(std::lround(pixels * detail))); };
+    const Size held{fewer(size.width), fewer(size.height)};
+    auto source = [decode = std::move(decodeAgain), size, held] {
+        Picture again = decode();
+        if (again.width != size.width || again.height != size.height)
+            throw Error("it is {} by {} pixels now, not {} by {}", again.width, again.height, size.width, size.height);
+        return shrunk(std::move(again), held.width, held.height);
+    };
+    return std::make_shared<Sheet>(shrunk(std::move(picture), held.width, held.height), std::move(source), size);
 }
 
 Texture::Texture(std::shared_ptr<Sheet> sheet, double scale)

@@ -28,11 +28,16 @@ public:
     Sheet(std::shared_ptr<const Picture> picture, Source source);
     Sheet(Picture picture, Source source)
         : Sheet(std::make_shared<const Picture>(std::move(picture)), std::move(source)) {}
+    /// The same, for a picture that holds less detail than it was made with: it measures `size`, in the pixels that it
+    /// was made with, and `picture`, like what `source` gives, has fewer.
+    Sheet(Picture picture, Source source, Size size);
     ~Sheet();
 
     /// In pixels, whether or not the pixels are held.
     int width() const { return _width; }
     int height() const { return _height; }
+    /// The share of the pixels that it was made with that its picture holds, across and down.
+    double detail() const { return static_cast<double>(_held.width) / _width; }
     /// The pixels as they were last given or read back, fetched again from the source if they were let go.
     const Picture& picture();
     /// Whether the pixels are in memory.
@@ -61,7 +66,17 @@ private:
     Source _source;
     int _width = 0;
     int _height = 0;
+    Size _held;  ///< the picture's pixels
 };
+
+/// The share of a picture's pixels, across and down, that a display of `shownPerUnit` pixels to a unit can show of one
+/// made with `madePerUnit`: 1 where it shows as many or more; otherwise its share, rounded up to an eighth, so that a
+/// picture drawn a little larger than its size stays as sharp. A display of less than a pixel to a unit shows it whole.
+double detailShown(double shownPerUnit, double madePerUnit);
+
+/// A sheet of `picture` that holds `detail` of its pixels across and down, and has them again from `decodeAgain`,
+/// likewise. It may be made beside the frame thread. A picture that comes back at another size shows blank.
+std::shared_ptr<Sheet> decodedSheet(Picture picture, Sheet::Source decodeAgain, double detail);
 
 /// A rectangle of a sheet, and the size at which it shows. Cheap to copy; a default one is empty and tests false.
 class Texture {

@@ -4,6 +4,7 @@
 
 #include "platform/core/background.h"
 #include "platform/core/error.h"
+#include "platform/display/stage.h"
 #include "platform/render/renderer.h"
 #include "platform/rig/rig_file.h"
 #include "platform/storage/png.h"
@@ -13,7 +14,7 @@ namespace platform {
 namespace {
 
 struct DecodedPicture {
-    Picture picture;
+    std::shared_ptr<Sheet> sheet;
     XmlNode atlas;
     RigFile rigs;
 };
@@ -22,18 +23,20 @@ struct SkeletonsInUse {
     std::map<std::string, std::weak_ptr<Skeletons>> byFileName;
 };
 
-DecodedPicture decode(const std::vector<uint8_t>& bytes, const std::string& fileName) {
+/// Without `readAgain` the sheet keeps its pixels, all of them.
+DecodedPicture decode(const std::vector<uint8_t>& bytes, const std::string& fileName,
+                      const std::function<std::vector<uint8_t>()>& readAgain, double shownPerUnit) {
     const auto atlas = findPngChunk(bytes, ATLAS_CHUNK);
     const auto rigs = findPngChunk(bytes, SKELETON_CHUNK);
     if (!atlas || !rigs) throw Error("{}: not a picture with skeleton data", fileName);
-    return {decodePng(bytes, fileName), XmlNode::parse(*atlas, fileName), readRigFile(*rigs, fileName)};
-}
-
-std::shared_ptr<Sheet> sheetOf(Picture picture, const std::string& fileName,
-                               std::function<std::vector<uint8_t>()> readAgain) {
-    if (!readAgain) return std::make_shared<Sheet>(std::move(picture));
-    return std::make_shared<Sheet>(
-        std::move(picture), [readAgain = std::move(readAgain), fileName] { return decodePng(readAgain(), fileName); });
+    RigFile rigFile = readRigFile(*rigs, fileName);
+    Picture picture = decodePng(bytes, fileName);
+    // Its armatures measure in its pixels, so it was made with as many to a unit as they are larger than drawn.
+    auto sheet = readAgain ? decodedSheet(
+                                 std::move(picture), [readAgain, fileName] { return decodePng(readAgain(), fileName); },
+                                 detailShown(shownPerUnit, rigFile.scale))
+                           : std::make_shared<Sheet>(std::move(picture));
+    return {std::move(sheet), XmlNode::parse(*atlas, fileName), std::move(rigFile)};
 }
 
 std::shared_ptr<Skeletons> startDecoding(std::vector<uint8_t> bytes, const std::string& fileName,
@@ -41,10 +44,12 @@ std::shared_ptr<Skeletons> startDecoding(std::vector<uint8_t> bytes, const std::
     auto skeletons = make<Skeletons>();
     skeletons->fileName = fileName;
     Background::inst().run(
-        skeletons.get(), [bytes = std::move(bytes), fileName] { return decode(bytes, fileName); },
-        [&target = *skeletons, readAgain = std::move(readAgain)](DecodedPicture decoded) {
+        skeletons.get(),
+        [bytes = std::move(bytes), fileName, readAgain = std::move(readAgain),
+         shownPerUnit = Stage::inst().pixelsPerUnit()] { return decode(bytes, fileName, readAgain, shownPerUnit); },
+        [&target = *skeletons](DecodedPicture decoded) {
             target.scale = decoded.rigs.scale;
-            const auto sheet = sheetOf(std::move(decoded.picture), target.fileName, readAgain);
+            const auto& sheet = decoded.sheet;
             if (sheet->hasSource()) Renderer::inst().upload(*sheet);  // and so it leaves memory now
             target.atlas = make<TextureAtlas>(Texture(sheet, target.scale), decoded.atlas, target.fileName);
             target.rigs = std::move(decoded.rigs.rigs);
@@ -79,6 +84,10 @@ void ArmatureFactory::parseSkeleton(std::string_view xml, std::shared_ptr<Textur
 std::shared_ptr<Armature> ArmatureFactory::buildArmature(std::string_view name) const {
     const Rig* rig = _skeletons && _skeletons->atlas ? _skeletons->find(name) : nullptr;
     return rig ? make<Armature>(_skeletons, *rig) : nullptr;
+}
+
+std::shared_ptr<Sheet> ArmatureFactory::picture() const {
+    return _skeletons && _skeletons->atlas ? _skeletons->atlas->texture().sheet() : nullptr;
 }
 
 void ArmatureFactory::_dispose() {

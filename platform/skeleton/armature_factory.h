@@ -39,6 +39,8 @@ public:
     double pixelScale() const { return _skeletons ? _skeletons->scale : 1; }
     /// Null when the data has no such armature.
     std::shared_ptr<Armature> buildArmature(std::string_view name) const;
+    /// What its armatures are drawn from: null until the data is ready.
+    std::shared_ptr<Sheet> picture() const;
 
 protected:
     void _dispose() override;

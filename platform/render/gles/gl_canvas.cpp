@@ -192,7 +192,8 @@ void GlCanvas::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet,
     const double width = sheet.width();
     const double height = sheet.height();
     const double scale =
-        (state.matrix * Matrix::scaling(area.width / source.width, area.height / source.height)).maxScale();
+        (state.matrix * Matrix::scaling(area.width / source.width, area.height / source.height)).maxScale() /
+        sheet.detail();  // to the texture's own pixels
     const Shader shader = state.flatColor ? Flat : Textured;
     _add({_stamping ? Cutout : shader, sheet.shared_from_this(), scale < MIPMAP_BELOW && _mipmapsAnySize}, state, area,
          {source.x / width, source.y / height, source.width / width, source.height / height},

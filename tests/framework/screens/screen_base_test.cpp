@@ -15,7 +15,7 @@ using testing::ElementsAre, testing::IsEmpty;
 /// The stage is 682 by 384, at two pixels to a unit.
 class BuiltScreen : public SmallApp {
 protected:
-    BuiltScreen() : SmallApp({1364, 768}) {
+    explicit BuiltScreen(Size size = {1364, 768}) : SmallApp(size) {
         writeAtlas("red", {40, 20}, RED);
         write("audio/hum.wav", std::string(8000, '\1'));
     }
@@ -178,6 +178,59 @@ TEST_F(BuiltScreen, ItsPicturesLeaveMemoryAsTheyLoadAndAreReadAgainAfterALostCon
 
     runtime.loseContext();
     EXPECT_EQ(runtime.screenshot(), drawn);
+}
+
+TEST_F(BuiltScreen, WhileTheNextScreenLoadsTheOldOnesSkeletonsLeaveTheGpu) {
+    writeSlider();
+    addScreen("it", R"(<display><asset type="skeletal" id="slider" texture="slider.png" x="100"/></display>)");
+    addScreen("next");
+    launch();
+    const Picture drawn = runtime.screenshot();
+    ASSERT_EQ(current().skeletonPictures().size(), 1);
+    const std::shared_ptr<Sheet> sheet = current().skeletonPictures()[0];
+    EXPECT_TRUE(sheet->gpuCopy);
+
+    current().navigateWithoutTransition("next");
+    runtime.wait(1);
+    EXPECT_FALSE(sheet->gpuCopy);
+    EXPECT_EQ(runtime.screenshot(), drawn) << "the stopped stage still shows its picture";
+}
+
+/// 2400 by 1080 pixels show the stage at 2.8125 to a unit, with the pictures made for four.
+class OnALargeDisplay : public BuiltScreen {
+protected:
+    OnALargeDisplay() : BuiltScreen({2400, 1080}) {}
+};
+
+TEST_F(OnALargeDisplay, PicturesHoldOnlyTheDetailThatItShowsAndAreDrawnWhole) {
+    const Rig rig{.name = "block", .parts = {{.looks = {{.picture = "whole", .box = {0, 0, 40, 20}}}}}};
+    const std::map<std::string, std::string> chunks{
+        {std::string(SKELETON_CHUNK), writeRigFile({.scale = 4, .rigs = {rig}})},
+        {std::string(ATLAS_CHUNK), readText(storage.path() / "assets/gfx/red@4x.xml")}};
+    write("animation/block@4x.png", asText(encodePng(filled(160, 80, BLUE), chunks)));
+    show(R"(<asset type="image" atlas="gfx" texture_id="whole" x="10" y="10"/>
+        <asset type="skeletal" id="block" texture="block.png" x="100" y="10"/>)",
+         R"(<bg color="0xFFFFFF"/>)");
+    const auto& atlas = *current().atlases().at("gfx")->texture().sheet();
+    EXPECT_EQ(atlas.width(), 160);
+    EXPECT_DOUBLE_EQ(atlas.detail(), 0.75);
+    const auto pictures = current().skeletonPictures();
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_DOUBLE_EQ(pictures[0]->detail(), 0.75);
+
+    for (int round = 0; round < 2; ++round) {
+        // The stage, 853 by 384 units, fills the display.
+        const auto at = [](double x, double y) { return Point{x * 2.8125, y * 2.8125}; };
+        const Picture drawn = runtime.screenshot();
+        for (const auto& [point, color] : {std::pair{at(11, 11), RED},
+                                           {at(49, 29), RED},
+                                           {at(101, 11), BLUE},
+                                           {at(139, 29), BLUE},
+                                           {at(51, 15), 0xFFFFFFFF},
+                                           {at(141, 15), 0xFFFFFFFF}})
+            EXPECT_EQ(drawn.argb(static_cast<int>(point.x), static_cast<int>(point.y)), color) << point.x;
+        runtime.loseContext();
+    }
 }
 
 TEST_F(BuiltScreen, TextsUseTheScreensBitmapFontWhichGoesWithIt) {

@@ -137,17 +137,34 @@ TEST_F(Rendering, ADecodedPictureLeavesMemoryOnceDrawnAndIsFetchedAgainAfterALos
     EXPECT_FALSE(sheet->holdsPixels());
 }
 
+TEST_F(Rendering, APictureWithLessDetailCoversItsWholeSizeBeforeAndAfterALostContext) {
+    const Picture made = blocks({{RED, GREEN}, {BLUE, PAPER}}, 20);
+    const auto sheet = decodedSheet(
+        made, [&] { return made; }, 0.5);
+    stage.add<Image>(Texture(sheet, 2))->setPosition(10, 10);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THAT(row(12, {8, 12, 18, 22, 28, 32}), are(INK, RED, RED, GREEN, GREEN, INK));
+        EXPECT_THAT(row(18, {12, 28}), are(RED, GREEN));
+        EXPECT_THAT(row(22, {12, 28}), are(BLUE, PAPER));
+        runtime.loseContext();
+    }
+}
+
 TEST_F(Rendering, APictureThatCannotBeFetchedAgainShowsBlankAndSaysWhy) {
     const auto gone =
         std::make_shared<Sheet>(blocks({{RED}}, 10), []() -> Picture { throw Error("the disc is gone"); });
     const auto resized = std::make_shared<Sheet>(blocks({{RED}}, 10), [] { return blocks({{RED}}, 20); });
+    const auto lessDetail = decodedSheet(
+        blocks({{RED}}, 20), [] { return blocks({{RED}}, 40); }, 0.5);
     stage.add<Image>(Texture(gone));
     stage.add<Image>(Texture(resized))->setX(10);
+    stage.add<Image>(Texture(lessDetail, 2))->setX(20);
     runtime.draw();
     runtime.loseContext();
-    EXPECT_THAT(row(5, {5, 15}), are(INK, INK));
-    EXPECT_EQ(logged.errors().size(), 2);
+    EXPECT_THAT(row(5, {5, 15, 25}), are(INK, INK, INK));
+    EXPECT_EQ(logged.errors().size(), 3);
     EXPECT_TRUE(logged.contains("the disc is gone"));
+    EXPECT_TRUE(logged.contains("40 by 40 pixels now, not 20 by 20"));
 }
 
 TEST_F(Rendering, ABitmapKeepsWhatWasReadBackThroughALostContext) {
