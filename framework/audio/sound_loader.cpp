@@ -11,7 +11,7 @@ namespace framework {
 
 void SoundLoader::fLoadCompressed(const std::string& path) {
     _load(
-        path, [file = Assets::getRootFile(path)] { return decodeMp3(readFile(file), file.string()); },
+        path, [file = Assets::getRootFile(path)] { return readMp3(readFile(file), file.string()); },
         std::make_shared<Sound>());
 }
 

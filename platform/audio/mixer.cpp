@@ -21,7 +21,10 @@ float limited(float sample) {
 }  // namespace
 
 Channel::Channel(std::shared_ptr<const Sound> sound, double startSeconds, int plays, double volume)
-    : _sound(std::move(sound)), _position(std::max(startSeconds, 0.0) * _sound->rate), _playsLeft(std::max(plays, 1)) {
+    : _sound(std::move(sound)),
+      _reader(*_sound),
+      _position(std::max(startSeconds, 0.0) * _sound->rate),
+      _playsLeft(std::max(plays, 1)) {
     setVolume(volume);
     _skip(0);
 }
@@ -38,9 +41,7 @@ void Channel::_mixInto(std::span<float> stereo, float master) {
         const size_t next = (frame + 1) % sound.frames();
         const auto between = static_cast<float>(_position - static_cast<double>(frame));
         for (size_t side = 0; side < 2; ++side) {
-            const auto at = [&](size_t index) -> float {
-                return sound.samples[index * sound.channels + side % sound.channels];
-            };
+            const auto at = [&](size_t index) -> float { return _reader.sample(index, side); };
             stereo[out + side] += std::lerp(at(frame), at(next), between) / FULL_SCALE * _gain;
         }
         _skip(static_cast<double>(sound.rate) / Mixer::RATE);

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/audio/sound.h"
+#include "platform/audio/sound_reader.h"
 #include "platform/core/event.h"
 #include "platform/core/singletons.h"
 
@@ -29,6 +30,7 @@ private:
     void _skip(double frames);
 
     std::shared_ptr<const Sound> _sound;
+    SoundReader _reader;
     std::atomic<double> _volume = 0;
     std::atomic<bool> _stopped = false;
     std::atomic<bool> _ended = false;

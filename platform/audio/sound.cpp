@@ -1,11 +1,10 @@
 #include "platform/audio/sound.h"
 
-#include <mpg123.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
 
+#include "platform/audio/mp3_decoder.h"
 #include "platform/core/error.h"
 #include "platform/storage/files.h"
 
@@ -15,35 +14,44 @@ namespace {
 constexpr size_t MAX_SAMPLES = size_t{48000} * 2 * 600;  // ten minutes
 /// The most that a byte of MP3 can give: 24,000 stereo samples a second from 8 kilobits, the least it codes.
 constexpr size_t MOST_SAMPLES_A_BYTE = 48;
+constexpr size_t BLOCK_SAMPLES = 8192;
+/// About eight seconds at the bit rates of the game's sounds, which would take a megabyte and a half decoded.
+constexpr size_t KEPT_CODED_FROM = 128 << 10;
 
 }  // namespace
 
 Sound decodeMp3(std::span<const uint8_t> bytes, std::string_view fileName) {
-    const std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)> decoder(mpg123_new(nullptr, nullptr), mpg123_delete);
-    mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0);
-    mpg123_format_none(decoder.get());
-    mpg123_format2(decoder.get(), 0, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
-    mpg123_open_feed(decoder.get());
-    mpg123_feed(decoder.get(), bytes.data(), bytes.size());
-
-    long rate = 0;
-    int encoding = 0;
-    Sound sound;
-    int status = mpg123_getformat(decoder.get(), &rate, &sound.channels, &encoding);
-    sound.rate = static_cast<int>(rate);
+    Mp3Decoder decoder(bytes, fileName);
+    Sound sound{.channels = decoder.channels(), .rate = decoder.rate()};
     // Grown as it goes, a long sound would hold up to three times its size at once while it is copied; the length
     // that the encoder wrote in the first frame gives the room it needs. A false one costs no more than growing.
-    if (const off_t frames = mpg123_length(decoder.get()); status == MPG123_OK && frames > 0)
-        sound.samples.reserve(
-            std::min({static_cast<size_t>(frames) * sound.channels, bytes.size() * MOST_SAMPLES_A_BYTE, MAX_SAMPLES}));
-    for (std::array<int16_t, 8192> block{}; status == MPG123_OK && sound.samples.size() <= MAX_SAMPLES;) {
-        size_t size = 0;
-        status = mpg123_read(decoder.get(), block.data(), sizeof block, &size);
-        sound.samples.insert(sound.samples.end(), block.begin(), block.begin() + size / sizeof(int16_t));
+    if (const size_t frames = decoder.promisedFrames(); frames > 0)
+        sound.samples.reserve(std::min({frames * sound.channels, bytes.size() * MOST_SAMPLES_A_BYTE, MAX_SAMPLES}));
+    std::array<int16_t, BLOCK_SAMPLES> block{};
+    for (size_t filled = block.size(); filled == block.size() && sound.samples.size() <= MAX_SAMPLES;) {
+        filled = decoder.read(block);
+        sound.samples.insert(sound.samples.end(), block.begin(), block.begin() + static_cast<ptrdiff_t>(filled));
     }
-    if (sound.samples.empty() || (status != MPG123_NEED_MORE && status != MPG123_DONE))
-        throw Error("{}: not a readable MP3 sound", fileName);
+    if (sound.samples.empty()) throw Error("{}: not a readable MP3 sound", fileName);
     if (sound.samples.capacity() - sound.samples.size() > sound.samples.size() / 16) sound.samples.shrink_to_fit();
+    return sound;
+}
+
+Sound readMp3(std::vector<uint8_t> bytes, std::string_view fileName) {
+    if (bytes.size() < KEPT_CODED_FROM) return decodeMp3(bytes, fileName);
+    Sound sound;
+    size_t samples = 0;
+    {
+        Mp3Decoder decoder(bytes, fileName);
+        sound.channels = decoder.channels();
+        sound.rate = decoder.rate();
+        std::array<int16_t, BLOCK_SAMPLES> block{};
+        for (size_t filled = block.size(); filled == block.size() && samples <= MAX_SAMPLES; samples += filled)
+            filled = decoder.read(block);
+    }
+    if (samples == 0) throw Error("{}: not a readable MP3 sound", fileName);
+    sound.codedFrames = samples / sound.channels;
+    sound.coded = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
     return sound;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/mixer.h"
+#include "platform/audio/sound_reader.h"
 #include "platform/core/error.h"
 #include "platform/storage/files.h"
 
@@ -88,12 +89,47 @@ TEST(Decoding, RawSamplesAreLittleEndianAndAHalfFrameIsDropped) {
     EXPECT_THAT(decodePcm(bytes, 2, 44100, 8).samples, ElementsAre(-32768, 0, 32512, -256, -32512, -32256));
 }
 
+TEST(Decoding, ALongSoundStaysCodedAndGivesTheSameSamplesAsItPlaysAndRepeats) {
+    const Singletons app;
+    const Bytes bytes = readFile(shippedAsset("audio/music_gallery.mp3"));
+    const Sound decoded = decodeMp3(bytes, "music");
+    const Sound coded = readMp3(bytes, "music");
+    ASSERT_TRUE(coded.coded);
+    EXPECT_TRUE(coded.samples.empty());
+    EXPECT_EQ(coded.frames(), decoded.frames());
+    EXPECT_EQ(coded.channels, decoded.channels);
+    EXPECT_FALSE(readMp3(readFile(shippedAsset("audio/ui_click.mp3")), "click").coded);
+
+    // As the mixer asks for them at half the rate: each frame twice, with the one after it, and round again, past the
+    // beginning that the reader keeps.
+    SoundReader reader(coded);
+    const size_t frames = decoded.frames();
+    size_t wrong = 0;
+    for (size_t step = 0; step < 2 * (frames + 10000); ++step) {
+        const size_t frame = step / 2 % frames;
+        for (const size_t at : {frame, (frame + 1) % frames}) {
+            for (size_t side = 0; side < 2; ++side) {
+                wrong += reader.sample(at, side) != decoded.samples[at * decoded.channels + side % decoded.channels];
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(Decoding, MalformedFilesAreErrorsThatNameThem) {
-    const std::string malformed[] = {
-        "",         "text", std::string(5000, '\xff'),    "ID3\3\1\1\x7f\x7f\x7f\x7f", "4 a\nabc",
-        "3 a\nabc", "3 a",  "18446744073709551615 a\nabc"};
+    const std::string malformed[] = {"",
+                                     "text",
+                                     std::string(5000, '\xff'),
+                                     std::string(200 << 10, '\xff'),
+                                     "ID3\3\1\1\x7f\x7f\x7f\x7f",
+                                     "4 a\nabc",
+                                     "3 a\nabc",
+                                     "3 a",
+                                     "18446744073709551615 a\nabc"};
     for (const std::string& bytes : malformed) {
         EXPECT_THAT([&] { decodeMp3(asBytes(bytes), "bad.mp3"); }, ThrowsMessage<Error>(HasSubstr("bad.mp3")));
+        EXPECT_THAT([&] { readMp3(Bytes(bytes.begin(), bytes.end()), "bad.mp3"); },
+                    ThrowsMessage<Error>(HasSubstr("bad.mp3")));
         EXPECT_THAT([&] { decodeFromLibrary(asBytes(bytes), "a", "bad.pak"); },
                     ThrowsMessage<Error>(HasSubstr("bad.pak")));
     }
