@@ -18,13 +18,12 @@ namespace fuzz {
 using platform::Path;
 
 /// Fresh singletons over a copy of the shipped files, and storage that starts empty. The copy is made once, of links
-/// to the build's own files, so that an input can take the place of one shipped file without touching the others.
+/// to the build's own files, so that an input can take the place of one shipped file without touching the others. Like
+/// its folder, it cannot be copied.
 class Sandbox {
 public:
     Sandbox();
     ~Sandbox();
-    Sandbox(const Sandbox&) = delete;
-    Sandbox& operator=(const Sandbox&) = delete;
 
     /// Ends the run and starts another on the same storage, as the next start of the game would.
     void restart();
@@ -73,6 +72,18 @@ private:
 [[noreturn]] void fail(std::string_view what);
 inline void check(bool holds, std::string_view what) {
     if (!holds) fail(what);
+}
+
+/// The start of most targets: the first `choices` bytes of an input choose how the rest is read, which `read` is given
+/// in a fresh sandbox, within the heap's budget. An input shorter than its choices is passed over.
+template <class Read>
+int readAfterChoices(const uint8_t* data, size_t size, size_t choices, Read read) {
+    const Budget budget;
+    const auto rest = afterChoices(data, size, choices);
+    if (!rest) return 0;
+    Sandbox sandbox;
+    read(*rest, sandbox);
+    return 0;
 }
 
 }  // namespace fuzz

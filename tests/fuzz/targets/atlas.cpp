@@ -47,55 +47,52 @@ Texture readAsScreen(int factor) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const fuzz::Budget budget;
-    const auto choice = fuzz::afterChoices(data, size);
-    if (!choice) return 0;
-    const std::string_view input = *choice;
-    fuzz::Sandbox sandbox;
-    sandbox.ship(game::Translation::FILE_PATH, "<translations/>");  // the texts play no part here
-    const size_t pictureAt = std::min(input.find(PNG_SIGNATURE), input.size());
-    const std::string_view xml = input.substr(0, pictureAt), picture = input.substr(pictureAt);
+    return fuzz::readAfterChoices(data, size, 1, [&](std::string_view input, fuzz::Sandbox& sandbox) {
+        sandbox.ship(game::Translation::FILE_PATH, "<translations/>");  // the texts play no part here
+        const size_t pictureAt = std::min(input.find(PNG_SIGNATURE), input.size());
+        const std::string_view xml = input.substr(0, pictureAt), picture = input.substr(pictureAt);
 
-    // A shipped atlas: the screen that names it refuses to build, and says why.
-    try {
-        const XmlNode document = XmlNode::parse(xml, "fuzz.xml");
-        const TextureAtlas atlas(Texture(decodePng(asBytes(picture), "fuzz.png")), document, "fuzz.xml");
-        for (const std::string& name : atlas.names()) {
-            const Texture region = atlas.getTexture(name);
-            fuzz::check(region.width() >= 0 && region.height() >= 0, "a region has a negative size");
-        }
-    } catch (const Error&) {
-    }
-
-    // A stored car's pair.
-    std::vector<int> stored;
-    const int factors = (data[0] & 7) != 0 ? data[0] & 7 : 1;
-    for (const int factor : FACTORS) {
-        if ((factors & factor) == 0) continue;
-        const std::string stem = "assets/gfx/car/car1" + GfxPath::marker(factor);
-        sandbox.store(stem + ".xml", xml);
-        sandbox.store(stem + ".png", picture);
-        stored.push_back(factor);
-    }
-    const auto userData = make<game::CustomUserData>();
-    AppData::inst().userData = userData;
-    userData->restore();
-    userData->setCarData(0, soundCar());
-    game::logos::discardUnreadableCarPictures();
-    if (!userData->car(0)) {
-        for (const int factor : stored) {
-            const std::string stem = "assets/gfx/car/car1" + GfxPath::marker(factor);
-            fuzz::check(!isFile(sandbox.storage() / (stem + ".xml")) && !isFile(sandbox.storage() / (stem + ".png")),
-                        "a car's slot was emptied, but its picture was kept");
-        }
-        return 0;
-    }
-    for (const int factor : stored) {
+        // A shipped atlas: the screen that names it refuses to build, and says why.
         try {
-            fuzz::check(bool(readAsScreen(factor)), "a kept car's atlas has no region for the car");
-        } catch (const Error& error) {
-            fuzz::fail(std::string("a kept car's picture cannot be read by a screen: ") + error.what());
+            const XmlNode document = XmlNode::parse(xml, "fuzz.xml");
+            const TextureAtlas atlas(Texture(decodePng(asBytes(picture), "fuzz.png")), document, "fuzz.xml");
+            for (const std::string& name : atlas.names()) {
+                const Texture region = atlas.getTexture(name);
+                fuzz::check(region.width() >= 0 && region.height() >= 0, "a region has a negative size");
+            }
+        } catch (const Error&) {
         }
-    }
-    return 0;
+
+        // A stored car's pair.
+        std::vector<int> stored;
+        const int factors = (data[0] & 7) != 0 ? data[0] & 7 : 1;
+        for (const int factor : FACTORS) {
+            if ((factors & factor) == 0) continue;
+            const std::string stem = "assets/gfx/car/car1" + GfxPath::marker(factor);
+            sandbox.store(stem + ".xml", xml);
+            sandbox.store(stem + ".png", picture);
+            stored.push_back(factor);
+        }
+        const auto userData = make<game::CustomUserData>();
+        AppData::inst().userData = userData;
+        userData->restore();
+        userData->setCarData(0, soundCar());
+        game::logos::discardUnreadableCarPictures();
+        if (!userData->car(0)) {
+            for (const int factor : stored) {
+                const std::string stem = "assets/gfx/car/car1" + GfxPath::marker(factor);
+                fuzz::check(
+                    !isFile(sandbox.storage() / (stem + ".xml")) && !isFile(sandbox.storage() / (stem + ".png")),
+                    "a car's slot was emptied, but its picture was kept");
+            }
+            return;
+        }
+        for (const int factor : stored) {
+            try {
+                fuzz::check(bool(readAsScreen(factor)), "a kept car's atlas has no region for the car");
+            } catch (const Error& error) {
+                fuzz::fail(std::string("a kept car's picture cannot be read by a screen: ") + error.what());
+            }
+        }
+    });
 }

@@ -21,42 +21,38 @@ constexpr int RATES[]{44100, 22050, 11025, 5512, 48000, 0, -1, 1 << 30};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const fuzz::Budget budget;
-    const auto choice = fuzz::afterChoices(data, size, 3);
-    if (!choice) return 0;
-    const std::string_view rest = *choice;
-    fuzz::Sandbox sandbox;
-    int channels = SoundLoader::STEREO;
-    const auto loader = make<SoundLoader>();
-    try {
-        switch (data[0] % 3) {
-            case 0:
-                sandbox.store("assets/audio/fuzz.mp3", rest);
-                loader->fLoadCompressed("assets/audio/fuzz.mp3");
-                break;
-            case 1: {
-                const auto [name, library] = fuzz::splitAt(rest, "\n");
-                sandbox.ship("audio/fuzz.pak", library);
-                loader->fLoadLibrary("assets/audio/fuzz.pak", std::string(name));
-                break;
+    return fuzz::readAfterChoices(data, size, 3, [&](std::string_view rest, fuzz::Sandbox& sandbox) {
+        int channels = SoundLoader::STEREO;
+        const auto loader = make<SoundLoader>();
+        try {
+            switch (data[0] % 3) {
+                case 0:
+                    sandbox.store("assets/audio/fuzz.mp3", rest);
+                    loader->fLoadCompressed("assets/audio/fuzz.mp3");
+                    break;
+                case 1: {
+                    const auto [name, library] = fuzz::splitAt(rest, "\n");
+                    sandbox.ship("audio/fuzz.pak", library);
+                    loader->fLoadLibrary("assets/audio/fuzz.pak", std::string(name));
+                    break;
+                }
+                default:
+                    channels = CHANNELS[data[1] % 4];
+                    loader->channels = channels;
+                    loader->bits = BITS[data[1] / 4 % 4];
+                    loader->rate = RATES[data[2] % 8];
+                    sandbox.store("assets/audio/fuzz.raw", rest);
+                    loader->fLoadUncompressed("assets/audio/fuzz.raw");
             }
-            default:
-                channels = CHANNELS[data[1] % 4];
-                loader->channels = channels;
-                loader->bits = BITS[data[1] / 4 % 4];
-                loader->rate = RATES[data[2] % 8];
-                sandbox.store("assets/audio/fuzz.raw", rest);
-                loader->fLoadUncompressed("assets/audio/fuzz.raw");
+            Background::inst().deliver(true);
+        } catch (const Error&) {
+            return;  // a layout that is not supported, or no name to look for: the loader refuses it before it starts
         }
-        Background::inst().deliver(true);
-    } catch (const Error&) {
-        return 0;  // a layout that is not supported, or no name to look for: the loader refuses it before it starts
-    }
-    fuzz::check(loader->loaded(), "a sound never finished loading");
-    if (const auto& sound = loader->sound(); sound && !sound->samples.empty()) {
-        fuzz::check(sound->channels == 1 || sound->channels == 2, "a sound has neither one channel nor two");
-        fuzz::check(sound->rate > 0, "a sound has no rate");
-        fuzz::check(sound->samples.size() % sound->channels == 0, "a sound ends in the middle of a frame");
-    }
-    return 0;
+        fuzz::check(loader->loaded(), "a sound never finished loading");
+        if (const auto& sound = loader->sound(); sound && !sound->samples.empty()) {
+            fuzz::check(sound->channels == 1 || sound->channels == 2, "a sound has neither one channel nor two");
+            fuzz::check(sound->rate > 0, "a sound has no rate");
+            fuzz::check(sound->samples.size() % sound->channels == 0, "a sound ends in the middle of a frame");
+        }
+    });
 }

@@ -58,19 +58,15 @@ void playSkeletons(std::string_view file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const fuzz::Budget budget;
-    const auto choice = fuzz::afterChoices(data, size);
-    if (!choice) return 0;
-    const std::string_view file = *choice;
-    fuzz::Sandbox sandbox;
-    try {
-        if (data[0] % 2 == 0) {
-            playSymbol(sandbox, file);
-        } else {
-            playSkeletons(file);
+    return fuzz::readAfterChoices(data, size, 1, [&](std::string_view file, fuzz::Sandbox& sandbox) {
+        try {
+            if (data[0] % 2 == 0) {
+                playSymbol(sandbox, file);
+            } else {
+                playSkeletons(file);
+            }
+        } catch (const Error&) {
+            // refused as malformed, which the screens take as a missing piece
         }
-    } catch (const Error&) {
-        // refused as malformed, which the screens take as a missing piece
-    }
-    return 0;
+    });
 }

@@ -55,61 +55,57 @@ bool isRecord(std::string_view json) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const fuzz::Budget budget;
-    const auto choice = fuzz::afterChoices(data, size);
-    if (!choice) return 0;
-    const std::string_view rest = *choice;
-    const std::string& good = goodRecord();
-    fuzz::Sandbox sandbox;
-    sandbox.ship(game::Translation::FILE_PATH, "<translations/>");  // the texts play no part here
-    const int layout = data[0] % 4;
-    const auto [first, second] = fuzz::splitAt(rest, SPARE_MARK);
-    switch (layout) {
-        case 0:
-            if (!rest.empty()) sandbox.store(RECORD, rest);
-            break;
-        case 1:
-            sandbox.store(RECORD, first);
-            sandbox.store(SPARE, second);
-            break;
-        case 2:
-            if ((data[0] & 4) != 0) sandbox.store(std::string(RECORD) + ".damaged-1", "");
-            sandbox.store(SPARE, rest);
-            break;
-        default: {
-            sandbox.store(RECORD, rest);
-            sandbox.store(SPARE, good);
+    const std::string& good = goodRecord();  // once, in a sandbox of its own
+    return fuzz::readAfterChoices(data, size, 1, [&](std::string_view rest, fuzz::Sandbox& sandbox) {
+        sandbox.ship(game::Translation::FILE_PATH, "<translations/>");  // the texts play no part here
+        const int layout = data[0] % 4;
+        const auto [first, second] = fuzz::splitAt(rest, SPARE_MARK);
+        switch (layout) {
+            case 0:
+                if (!rest.empty()) sandbox.store(RECORD, rest);
+                break;
+            case 1:
+                sandbox.store(RECORD, first);
+                sandbox.store(SPARE, second);
+                break;
+            case 2:
+                if ((data[0] & 4) != 0) sandbox.store(std::string(RECORD) + ".damaged-1", "");
+                sandbox.store(SPARE, rest);
+                break;
+            default: {
+                sandbox.store(RECORD, rest);
+                sandbox.store(SPARE, good);
+            }
         }
-    }
 
-    const CustomUserData& restored = start();
-    fuzz::check(restored.carData().size() == game::ApplicationStatics::NUM_CARS, "the slots are not ten");
-    for (const auto& car : restored.carData()) fuzz::check(!car || car->isSound(), "a damaged car was kept");
-    const std::string_view record = layout == 1 ? first : rest;
-    const bool damaged = layout != 2 && !(layout == 0 && rest.empty()) && !isRecord(record);
-    if (damaged) {
-        const Path aside = sandbox.storage() / (std::string(RECORD) + ".damaged-1");
-        fuzz::check(isFile(aside) && readText(aside) == record, "a damaged record was not set aside as it was");
-    }
-    if (layout == 3 && damaged) {
-        fuzz::check(
-            restored.coinsCollected() == GOOD_COINS && restored.car(0) && restored.isPartUnlocked("wheels", GOOD_WHEEL),
-            "a damaged record lost what its good spare copy holds");
-    }
-    const std::string written = readText(sandbox.storage() / RECORD);
-    fuzz::check(isRecord(written), "the record written back cannot be read");
-    sandbox.restart();
-    start();
-    fuzz::check(readText(sandbox.storage() / RECORD) == written, "a second start changed what the first one left");
-    const std::string_view spare = layout == 1 ? second : rest;
-    if (((layout == 1 && damaged) || layout == 2) && isRecord(spare)) {
-        sandbox.end();
-        fuzz::Sandbox alone;
-        alone.ship(game::Translation::FILE_PATH, "<translations/>");
-        alone.store(RECORD, spare);
+        const CustomUserData& restored = start();
+        fuzz::check(restored.carData().size() == game::ApplicationStatics::NUM_CARS, "the slots are not ten");
+        for (const auto& car : restored.carData()) fuzz::check(!car || car->isSound(), "a damaged car was kept");
+        const std::string_view record = layout == 1 ? first : rest;
+        const bool damaged = layout != 2 && !(layout == 0 && rest.empty()) && !isRecord(record);
+        if (damaged) {
+            const Path aside = sandbox.storage() / (std::string(RECORD) + ".damaged-1");
+            fuzz::check(isFile(aside) && readText(aside) == record, "a damaged record was not set aside as it was");
+        }
+        if (layout == 3 && damaged) {
+            fuzz::check(restored.coinsCollected() == GOOD_COINS && restored.car(0) &&
+                            restored.isPartUnlocked("wheels", GOOD_WHEEL),
+                        "a damaged record lost what its good spare copy holds");
+        }
+        const std::string written = readText(sandbox.storage() / RECORD);
+        fuzz::check(isRecord(written), "the record written back cannot be read");
+        sandbox.restart();
         start();
-        fuzz::check(readText(alone.storage() / RECORD) == written,
-                    "a damaged or missing record did not give way to its spare copy whole");
-    }
-    return 0;
+        fuzz::check(readText(sandbox.storage() / RECORD) == written, "a second start changed what the first one left");
+        const std::string_view spare = layout == 1 ? second : rest;
+        if (((layout == 1 && damaged) || layout == 2) && isRecord(spare)) {
+            sandbox.end();
+            fuzz::Sandbox alone;
+            alone.ship(game::Translation::FILE_PATH, "<translations/>");
+            alone.store(RECORD, spare);
+            start();
+            fuzz::check(readText(alone.storage() / RECORD) == written,
+                        "a damaged or missing record did not give way to its spare copy whole");
+        }
+    });
 }
