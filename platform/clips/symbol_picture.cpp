@@ -26,7 +26,9 @@ const Texture& SymbolPicture::textureFor(double pixelsPerUnit) {
     if (!_sizes[size]) {
         const auto path = shippedAsset(std::string(SYMBOL_FOLDER) + _stem + SIZES[size].ending);
         const auto decode = [path] { return decodePng(readFile(path), path.string()); };
-        _sizes[size] = Texture(std::make_shared<Sheet>(decode(), decode), SIZES[size].pixelsPerUnit);
+        auto sheet = std::make_shared<Sheet>(decode(), decode);
+        sheet->mapInk();
+        _sizes[size] = Texture(std::move(sheet), SIZES[size].pixelsPerUnit);
     }
     return _sizes[size];
 }

@@ -36,7 +36,10 @@ Sheet::~Sheet() { --liveSheets; }
 
 int Sheet::liveCount() { return liveSheets; }
 
-void Sheet::changed() { _version = ++lastVersion; }
+void Sheet::changed() {
+    _version = ++lastVersion;
+    _ink.reset();
+}
 
 const Picture& Sheet::picture() {
     if (!_picture) _picture = std::make_shared<const Picture>(_fetchAgain());
@@ -45,6 +48,7 @@ const Picture& Sheet::picture() {
 
 void Sheet::setPicture(std::shared_ptr<const Picture> picture) {
     _source = nullptr;  // what was drawn in can be had nowhere else
+    _ink.reset();
     _picture = std::move(picture);
     _width = _picture->width;
     _height = _picture->height;
@@ -82,7 +86,9 @@ std::shared_ptr<Sheet> decodedSheet(Picture picture, Sheet::Source decodeAgain, 
             throw Error("it is {} by {} pixels now, not {} by {}", again.width, again.height, size.width, size.height);
         return shrunk(std::move(again), held.width, held.height);
     };
-    return std::make_shared<Sheet>(shrunk(std::move(picture), held.width, held.height), std::move(source), size);
+    auto sheet = std::make_shared<Sheet>(shrunk(std::move(picture), held.width, held.height), std::move(source), size);
+    sheet->mapInk();
+    return sheet;
 }
 
 Texture::Texture(std::shared_ptr<Sheet> sheet, double scale)

@@ -7,6 +7,7 @@
 #include "platform/core/geometry.h"
 #include "platform/core/picture.h"
 #include "platform/display/canvas.h"
+#include "platform/display/ink_map.h"
 
 namespace platform {
 
@@ -51,6 +52,13 @@ public:
     uint64_t version() const { return _version; }
     /// Something has been drawn into it.
     void changed();
+    /// Where the picture, in the pixels that it holds, is opaque and where clear: only for a sheet that was given one,
+    /// and that nothing has been drawn into since.
+    const InkMap* ink() const { return _ink.get(); }
+    /// Finds where the picture is opaque and where clear, for a sheet that will not be drawn into.
+    void mapInk() { _ink = std::make_unique<const InkMap>(*_picture); }
+    /// Something will be drawn into it.
+    void forgetInk() { _ink.reset(); }
 
     // For the renderer.
     std::unique_ptr<GpuCopy> gpuCopy;
@@ -64,6 +72,7 @@ private:
     std::shared_ptr<const Picture> _picture;
     uint64_t _version;
     Source _source;
+    std::unique_ptr<const InkMap> _ink;
     int _width = 0;
     int _height = 0;
     Size _held;  ///< the picture's pixels

@@ -4,11 +4,11 @@
 #include <bit>
 #include <limits>
 #include <span>
-#include <typeinfo>
 #include <unordered_map>
 
-#include "platform/display/quad.h"
+#include "platform/display/node.h"
 #include "platform/display/texture.h"
+#include "platform/render/occlusion.h"
 
 namespace platform {
 namespace {
@@ -18,7 +18,8 @@ enum class Kind : uint64_t { Clear = 1, Fill, Sheet, Clip, Mask };
 /// An edge that lands this close to the centre of a pixel may still, after the GPU has rounded it, take the pixel in.
 constexpr double EDGE_SLACK = 1.0 / 64;
 
-/// Folds numbers into 64 bits, so that any change to any of them changes the result.
+/// Folds numbers into 64 bits. Two different runs of numbers give the same result only by a chance of about one in
+/// 2^64, which a frame's few thousand drawings never come near.
 class Fingerprint {
 public:
     explicit Fingerprint(uint64_t start) : _value(start) {}
@@ -141,25 +142,29 @@ std::vector<std::pair<size_t, size_t>> commonRun(std::span<const uint64_t> befor
 
 }  // namespace
 
-FrameRecord::FrameRecord(Size target) : _target(target) {
+FrameRecord::FrameRecord(Size target, bool keepDrawings) : _target(target), _keeping(keepDrawings) {
     const Rect whole{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
-    _clips.push_back({whole, (Fingerprint(Kind::Clip) << whole).value()});
+    _setTarget(whole);
+    _clipFingerprints.push_back((Fingerprint(Kind::Clip) << whole).value());
 }
 
-void FrameRecord::clear(Color color) { _mark((Fingerprint(Kind::Clear) << uint64_t{color}).value(), visibleArea()); }
+void FrameRecord::clear(Color color) {
+    _keep({.kind = Drawing::Kind::Clear, .color = color});
+    _mark((Fingerprint(Kind::Clear) << uint64_t{color}).value(), visibleArea());
+}
 
 void FrameRecord::pushClip(const Rect& area) {
-    const Clip& outer = _clips.back();
-    const Rect clip = area.rounded().intersection(outer.area);
-    _clips.push_back({clip, (Fingerprint(outer.fingerprint) << clip).value()});
+    _keep({.kind = Drawing::Kind::Clip, .area = area});
+    FrameCanvas::pushClip(area);
 }
 
 void FrameRecord::fill(const DrawState& state, const Rect& area, Color color) {
     const Fingerprint fingerprint = Fingerprint(Kind::Fill)
                                     << state.matrix << area << uint64_t{state.flatColor.value_or(color)} << state.alpha;
-    if (_stamping) {
-        _stamp = (Fingerprint(_stamp) << fingerprint.value()).value();
+    if (_stamping()) {
+        _stampFingerprint = (Fingerprint(_stampFingerprint) << fingerprint.value()).value();
     } else {
+        _keep({.kind = Drawing::Kind::Fill, .state = state, .area = area, .color = color});
         _mark(fingerprint.value(), pixelsUnder(state.matrix, area, visibleArea()));
     }
 }
@@ -168,31 +173,77 @@ void FrameRecord::drawSheet(const DrawState& state, const Rect& area, Sheet& she
     const Fingerprint fingerprint = Fingerprint(Kind::Sheet) << sheet.version() << state.matrix << area << source
                                                              << uint64_t{state.flatColor.value_or(tint)}
                                                              << uint64_t{state.flatColor.has_value()} << state.alpha;
-    if (_stamping) {
-        _stamp = (Fingerprint(_stamp) << fingerprint.value()).value();
+    if (_stamping()) {
+        _stampFingerprint = (Fingerprint(_stampFingerprint) << fingerprint.value()).value();
     } else {
+        _keep({.kind = Drawing::Kind::Sheet,
+               .state = state,
+               .area = area,
+               .source = source,
+               .color = tint,
+               .sheet = &sheet});
         _mark(fingerprint.value(), pixelsUnder(state.matrix, area, visibleArea()));
     }
 }
 
 void FrameRecord::pushMask(const Node& mask, const DrawState& state) {
-    const Rect bounds = state.matrix.apply(mask.localBounds());
-    const bool upright = typeid(mask) == typeid(Quad) && state.matrix.b == 0 && state.matrix.c == 0;
-    pushClip(upright ? bounds : bounds.inflated(1, 1));
-    if (upright || _stamping) return;
-
-    ++_stamping;
-    _stamp = static_cast<uint64_t>(Kind::Mask);
-    mask.drawContent(*this, state);
-    --_stamping;
-    _clips.back().fingerprint = (Fingerprint(_clips.back().fingerprint) << _stamp).value();
+    _keep({.kind = Drawing::Kind::Mask, .state = state, .mask = &mask});
+    FrameCanvas::pushMask(mask, state);
 }
 
-void FrameRecord::popMask() { _clips.pop_back(); }
+void FrameRecord::popMask() {
+    _keep({.kind = Drawing::Kind::Unmask});
+    FrameCanvas::popMask();
+}
+
+void FrameRecord::_clipPushed() {
+    _clipFingerprints.push_back((Fingerprint(_clipFingerprints.back()) << visibleArea()).value());
+}
+
+void FrameRecord::_stamp(const Node& mask, const DrawState& state, bool adding) {
+    if (!adding) return;
+    _stampFingerprint = static_cast<uint64_t>(Kind::Mask);
+    mask.drawContent(*this, state);
+    _clipFingerprints.back() = (Fingerprint(_clipFingerprints.back()) << _stampFingerprint).value();
+}
 
 void FrameRecord::_mark(uint64_t fingerprint, const Rect& pixels) {
-    if (pixels.empty()) return;  // the GPU canvas passes it over too
-    _marks.push_back({(Fingerprint(fingerprint) << _clips.back().fingerprint).value(), pixels});
+    // A drawing that holds no pixel's centre changes no pixel, wherever the GPU puts its edges.
+    if (pixels.empty()) return;
+    _marks.push_back({(Fingerprint(fingerprint) << _clipFingerprints.back()).value(), pixels});
+}
+
+void FrameRecord::_keep(Drawing drawing) {
+    if (!_keeping || _stamping()) return;
+    drawing.shaped = _shaped();
+    drawing.clip = visibleArea();
+    _drawings.push_back(drawing);
+}
+
+void FrameRecord::replay(FrameCanvas& canvas, const Occlusion* occlusion) const {
+    if (occlusion) canvas.beginOcclusion(*occlusion, _drawings.size());
+    for (size_t index = 0; index < _drawings.size(); ++index) {
+        const Drawing& drawing = _drawings[index];
+        switch (drawing.kind) {
+            case Drawing::Kind::Clear: canvas.clear(drawing.color); break;
+            case Drawing::Kind::Clip: canvas.pushClip(drawing.area); break;
+            case Drawing::Kind::Mask: canvas.pushMask(*drawing.mask, drawing.state); break;
+            case Drawing::Kind::Unmask: canvas.popMask(); break;
+            case Drawing::Kind::Fill:
+            case Drawing::Kind::Sheet:
+                if (occlusion) {
+                    if (!occlusion->shows(index)) break;
+                    canvas.nextDrawing(static_cast<uint32_t>(index));
+                }
+                if (drawing.kind == Drawing::Kind::Fill) {
+                    canvas.fill(drawing.state, drawing.area, drawing.color);
+                } else {
+                    canvas.drawSheet(drawing.state, drawing.area, *drawing.sheet, drawing.source, drawing.color);
+                }
+                break;
+        }
+    }
+    if (occlusion) canvas.endOcclusion();
 }
 
 std::vector<Rect> FrameRecord::changedSince(const FrameRecord& before) const {

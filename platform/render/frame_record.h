@@ -1,32 +1,42 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
-#include "platform/display/canvas.h"
+#include "platform/render/frame_canvas.h"
 
 namespace platform {
+
+class Occlusion;
+
+/// One call that a frame made of its canvas, as a `FrameRecord` keeps it to draw it again.
+struct Drawing {
+    enum class Kind : uint8_t { Clear, Clip, Mask, Unmask, Fill, Sheet };
+    Kind kind;
+    bool shaped = false;  ///< drawn within a mask of some shape
+    DrawState state;
+    Rect area;  ///< of a fill or a sheet, or the clip asked for
+    Rect source;
+    Color color = 0;  ///< of a clear or a fill, or a sheet's tint
+    Sheet* sheet = nullptr;
+    const Node* mask = nullptr;
+    Rect clip;  ///< the pixels that could show when it was made
+};
 
 /// A canvas that draws nothing, and remembers instead what each drawing would do to the pixels: a fingerprint of all
 /// that decides them (the picture and its version, the corners, the colours, the clip and the mask) and the pixels that
 /// it may touch. Two frames that leave the same fingerprints in the same order draw the same picture, so comparing the
 /// record of one frame with the last tells which pixels have to be drawn again.
 ///
-/// It clips and culls exactly as the GPU canvas does, so that both see the same drawings.
-class FrameRecord : public Canvas {
+/// It can keep the drawings themselves too, to draw them again on another canvas as long as what they draw lives.
+class FrameRecord : public FrameCanvas {
 public:
     /// Of a target of that many pixels.
-    explicit FrameRecord(Size target = {});
+    explicit FrameRecord(Size target = {}, bool keepDrawings = false);
 
-    Size target() const { return _target; }
-    /// How many drawings it holds.
-    int size() const { return static_cast<int>(_marks.size()); }
-
-    /// What the GPU canvas's `clear` and `pushClip` would do.
-    void clear(Color color);
-    void pushClip(const Rect& area);
-
-    Rect visibleArea() const override { return _clips.back().area; }
+    void clear(Color color) override;
+    void pushClip(const Rect& area) override;
     void fill(const DrawState& state, const Rect& area, Color color) override;
     void drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint) override;
     void pushMask(const Node& mask, const DrawState& state) override;
@@ -36,25 +46,34 @@ public:
     /// frames are the same, and the whole target when its size has changed. They may overlap.
     std::vector<Rect> changedSince(const FrameRecord& before) const;
 
+    /// The drawings kept, in order.
+    std::span<const Drawing> drawings() const { return _drawings; }
+    /// Makes the kept drawings again on `canvas`, leaving out whatever `occlusion` finds hidden or transparent.
+    void replay(FrameCanvas& canvas, const Occlusion* occlusion = nullptr) const;
+    /// Lets the kept drawings go, before what they draw may.
+    void forgetDrawings() { _drawings = {}; }
+
 private:
     struct Mark {
         uint64_t fingerprint;
         Rect pixels;  ///< whole, and within the target
         bool operator==(const Mark& other) const { return fingerprint == other.fingerprint; }
     };
-    struct Clip {
-        Rect area;             ///< whole pixels
-        uint64_t fingerprint;  ///< of the area and of every mask that it stands for, with those around it
-    };
 
     void _mark(uint64_t fingerprint, const Rect& area);
+    void _keep(Drawing drawing);
+    void _clipPushed() override;
+    void _clipPopped() override { _clipFingerprints.pop_back(); }
+    void _stamp(const Node& mask, const DrawState& state, bool adding) override;
 
     Size _target;
     std::vector<Mark> _marks;
-    std::vector<Clip> _clips;
+    /// Of each clip, with every mask that it stands for and those around it.
+    std::vector<uint64_t> _clipFingerprints;
     /// While a mask is stamped its drawings go into the mask's fingerprint, and show nothing themselves.
-    int _stamping = 0;
-    uint64_t _stamp = 0;
+    uint64_t _stampFingerprint = 0;
+    bool _keeping;
+    std::vector<Drawing> _drawings;
 };
 
 }  // namespace platform

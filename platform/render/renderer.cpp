@@ -7,6 +7,7 @@
 #include "platform/device/sdl/window.h"
 #include "platform/display/stage.h"
 #include "platform/render/gles/gl_canvas.h"
+#include "platform/render/occlusion.h"
 #include "platform/render/stats_display.h"
 
 namespace platform {
@@ -95,7 +96,7 @@ void Renderer::_update(const std::shared_ptr<Sheet>& target, Size size) {
         if (!_stats) _stats = make<StatsDisplay>();
         _stats->countFrame();
     }
-    FrameRecord record(size);
+    FrameRecord record(size, _once || _counting);
     _drawLayers(record);
 
     const bool intact = target ? target->version() == _shownVersion : _windowKept;
@@ -110,26 +111,29 @@ void Renderer::_update(const std::shared_ptr<Sheet>& target, Size size) {
     _shown = std::move(record);
     _drawnShare = drawn / pixels;
     _drawCalls = 0;
+    std::optional<Occlusion> occlusion;
+    if (_once || _counting) occlusion.emplace(_shown.drawings(), size);
+    if (_counting) _count(*occlusion, size);
 
     if (!changed.empty()) {
         const int callsBefore = _canvas->drawCalls();
         target ? _canvas->drawTo(target, false) : _canvas->drawToWindow(size);
         for (const Rect& each : changed) {
             _canvas->pushClip(each);
-            _drawLayers(*_canvas);
+            _once ? _shown.replay(*_canvas, &*occlusion) : _drawLayers(*_canvas);
             _canvas->popMask();
         }
         _canvas->flush();
         _drawCalls = _canvas->drawCalls() - callsBefore;
         if (target) target->changed();
     }
+    _shown.forgetDrawings();
     _shownVersion = target ? target->version() : 0;
     _windowKept = !target;
-    if (_checking && intact && target) _check(target, changed.size());
+    if (_checking && target && (intact || _once)) _check(target, changed.size());
 }
 
-template <class AnyCanvas>
-void Renderer::_drawLayers(AnyCanvas& canvas) {
+void Renderer::_drawLayers(FrameCanvas& canvas) {
     Stage& stage = Stage::inst();
     const Matrix toPixels = stage.toDisplay();
     const Rect area = toPixels.apply(areaOf(stage.size()));
@@ -148,8 +152,7 @@ void Renderer::_drawLayers(AnyCanvas& canvas) {
     stage.pixelLayer().draw(canvas, {Matrix::translation(stage.viewport().x, stage.viewport().y)});
 }
 
-template <class AnyCanvas>
-void Renderer::_drawStage(AnyCanvas& canvas, const Matrix& toPixels) {
+void Renderer::_drawStage(FrameCanvas& canvas, const Matrix& toPixels) {
     const Stage& stage = Stage::inst();
     if (stage.color() != BLACK) canvas.clear(stage.color());
     stage.draw(canvas, {toPixels});
@@ -170,6 +173,19 @@ void Renderer::_check(const std::shared_ptr<Sheet>& target, size_t rectangles) {
         log::error("frame {}, drawn in {} rectangles, differs from a full redraw at {}, {}", _checkedFrames, rectangles,
                    at->first, at->second);
     }
+}
+
+void Renderer::_count(const Occlusion& occlusion, Size size) {
+    const double pixels = static_cast<double>(size.width) * size.height;
+    const auto share = [pixels](const PixelCounts& counts) {
+        return PixelCounts{counts.covered / pixels, counts.hidden / pixels, counts.clear / pixels};
+    };
+    PixelTally plain(size);
+    _shown.replay(plain);
+    _plainCounts = share(plain.counts());
+    PixelTally once(size);
+    _shown.replay(once, &occlusion);
+    _onceCounts = share(once.counts());
 }
 
 void Renderer::_freezeStage() {

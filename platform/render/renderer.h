@@ -6,10 +6,12 @@
 #include "platform/core/singletons.h"
 #include "platform/display/bitmap.h"
 #include "platform/render/frame_record.h"
+#include "platform/render/pixel_tally.h"
 
 namespace platform {
 
 class GlCanvas;
+class Occlusion;
 class StatsDisplay;
 
 /// Draws the three layers, and draws into bitmaps. The GPU is not started before something needs it.
@@ -44,9 +46,17 @@ public:
     void showAgain() { _presentAgain = true; }
     /// Whether a frame may draw only what changed. Off, every frame draws everything.
     void setPartialDrawing(bool on) { _partial = on; }
-    bool partialDrawing() const { return _partial; }
-    /// Whether each frame that was drawn in part, or not at all, is compared with the same frame drawn whole. One that
-    /// differs by more than a level in any channel is logged as an error.
+    /// Whether each pixel is drawn about once: what a later opaque drawing covers, and what a picture leaves clear, is
+    /// left out.
+    void setDrawingOnce(bool on) { _once = on; }
+    /// Whether each frame counts, pixel by pixel, what it would draw whole, in the plain way and drawn once over. It is
+    /// slow, and holds the pixels of every picture drawn: it is for measuring.
+    void setCountingPixels(bool on) { _counting = on; }
+    /// Of the last frame counted, in shares of the target's pixels.
+    const PixelCounts& plainCounts() const { return _plainCounts; }
+    const PixelCounts& onceCounts() const { return _onceCounts; }
+    /// Whether each frame that was drawn in part, not at all, or once over, is compared with the same frame drawn whole
+    /// in the plain way. One that differs by more than a level in any channel is logged as an error.
     void setCheckingFrames(bool on) { _checking = on; }
     /// How many frames have been compared so far.
     int checkedFrames() const { return _checkedFrames; }
@@ -62,14 +72,13 @@ public:
     void readBack(Sheet& sheet);
 
 private:
-    template <class AnyCanvas>
-    void _drawLayers(AnyCanvas& canvas);
-    template <class AnyCanvas>
-    void _drawStage(AnyCanvas& canvas, const Matrix& toPixels);
+    void _drawLayers(FrameCanvas& canvas);
+    void _drawStage(FrameCanvas& canvas, const Matrix& toPixels);
     /// Draws what changed into `target`, which holds the last frame if its version is still the one left then, or
     /// into the window when it is null.
     void _update(const std::shared_ptr<Sheet>& target, Size size);
     void _check(const std::shared_ptr<Sheet>& target, size_t rectangles);
+    void _count(const Occlusion& occlusion, Size size);
     void _freezeStage();
 
     std::unique_ptr<GlCanvas> _canvas;
@@ -79,6 +88,10 @@ private:
     double _drawnShare = 0;
 
     bool _partial = true;
+    bool _once = false;
+    bool _counting = false;
+    PixelCounts _plainCounts;
+    PixelCounts _onceCounts;
     FrameRecord _shown;           ///< of the last frame drawn
     uint64_t _shownVersion = 0;   ///< of the sheet that holds it, just after it was drawn
     bool _windowKept = false;     ///< whether the window holds the last frame

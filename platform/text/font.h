@@ -31,7 +31,6 @@ struct GlyphCache {
     Texture texture;
     Point corner;
     double madeFor = 0;  ///< the scale of the drawing for which the texture was made
-    double lastScale = 0;
 };
 
 class Font {

@@ -84,11 +84,10 @@ public:
 
     void draw(Canvas& canvas, const DrawState& state, std::span<const Glyph> glyphs, const TextFormat& format,
               GlyphCache& cache) const override {
-        // While the scale is changing, a picture that is roughly right will do; once it rests, one is made to match it.
+        // A picture is made for each scale at which the glyphs are drawn, so that they are as sharp while they grow or
+        // shrink as at rest. It depends on nothing else, so drawing the same frame again makes the same picture.
         const double scale = state.matrix.maxScale();
-        const bool resting = std::exchange(cache.lastScale, scale) == scale;
-        const double ratio = cache.texture ? scale / cache.madeFor : 0;
-        if (ratio < 0.6 || ratio > 1.2 || (resting && ratio != 1)) _rasterise(glyphs, format, scale, cache);
+        if (!cache.texture || scale != cache.madeFor) _rasterise(glyphs, format, scale, cache);
 
         DrawState placed = state;
         placed.matrix = state.matrix * Matrix::translation(cache.corner.x, cache.corner.y);

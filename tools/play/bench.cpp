@@ -1,9 +1,11 @@
 #include "tools/play/bench.h"
 
+#include <sched.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ostream>
+#include <string>
 
 #include "game/data/custom_user_data.h"
 #include "platform/device/device.h"
@@ -20,6 +22,8 @@ namespace play {
 namespace {
 
 constexpr int FRAMES = 10 * FRAME_RATE;
+/// Counting pixels is slow: only one frame in this many is counted.
+constexpr int COUNT_EVERY = 10;
 constexpr int CARS = 3;
 /// Memory is compared after two rounds of these and after twenty.
 constexpr std::array ROUND{"title", "character", "make",        "gallery",    "level",
@@ -34,10 +38,14 @@ struct Scene {
     double frameMax;
     int drawCalls;
     double drawn;  ///< the median share of the display's pixels that a frame draws
+    /// Per frame counted, in shares of the display's pixels, drawn whole.
+    PixelCounts plain;
+    PixelCounts once;
 };
 
 /// Times are in milliseconds.
 struct Figures {
+    bool counted = false;
     double fill = 0;
     std::vector<Scene> scenes;
     double loadMax = 0;
@@ -62,9 +70,10 @@ double percentile(std::vector<double> samples, double percent) {
 
 class Bench {
 public:
-    explicit Bench(Player& player) : _player(player) {}
+    Bench(Player& player, const BenchOptions& options) : _player(player), _options(options) {}
 
     Figures run() {
+        _figures.counted = _options.countPixels;
         passFirstRun(_player);
         _measureFill();
         for (int slot = 0; slot < CARS; ++slot) _buildCar(slot);
@@ -84,15 +93,37 @@ private:
         std::vector<double> frames;
         std::vector<double> drawn;
         int drawCalls = 0;
+        PixelCounts plain;
+        PixelCounts once;
+        int counted = 0;
+        Renderer& renderer = Renderer::inst();
         _draw();  // the way here was not drawn, as it would have been in a window
         for (int frame = 0; frame < FRAMES; ++frame) {
+            const bool counting = _options.countPixels && frame % COUNT_EVERY == 0;
+            renderer.setCountingPixels(counting);
             steps.push_back(millisecondsFor([&] { step(frame); }));
             frames.push_back(millisecondsFor([this] { _draw(); }));
-            drawCalls = std::max(drawCalls, Renderer::inst().drawCalls());
-            drawn.push_back(Renderer::inst().drawnShare());
+            drawCalls = std::max(drawCalls, renderer.drawCalls());
+            drawn.push_back(renderer.drawnShare());
+            if (counting) {
+                plain += renderer.plainCounts();
+                once += renderer.onceCounts();
+                ++counted;
+            }
         }
-        return {name,      percentile(steps, 99), percentile(frames, 50), percentile(frames, 100),
-                drawCalls, percentile(drawn, 50)};
+        renderer.setCountingPixels(false);
+        const auto mean = [counted](PixelCounts counts) {
+            const double many = std::max(counted, 1);
+            return PixelCounts{counts.covered / many, counts.hidden / many, counts.clear / many};
+        };
+        return {name,
+                percentile(steps, 99),
+                percentile(frames, 50),
+                percentile(frames, 100),
+                drawCalls,
+                percentile(drawn, 50),
+                mean(plain),
+                mean(once)};
     }
 
     void _measure(const std::string& name, const std::function<void(int)>& step) {
@@ -211,6 +242,7 @@ private:
     }
 
     Player& _player;
+    BenchOptions _options;
     Figures _figures;
 };
 
@@ -220,6 +252,16 @@ void printTable(const Figures& figures, std::ostream& output) {
         output << fmt::format("{:<9}{:>13.3f}{:>11.2f}{:>11.1f}{:>17.2f}{:>13}{:>7.1f} %\n", scene.name, scene.stepP99,
                               scene.frameMedian, scene.frameMedian / figures.fill, scene.frameMax, scene.drawCalls,
                               scene.drawn * 100);
+    }
+    if (figures.counted) {
+        output << "\nin fills of the display, drawn whole:\n"
+                  "scene        covered   hidden   clear   shows   once: covered   hidden   clear\n";
+        for (const Scene& scene : figures.scenes) {
+            const auto [covered, hidden, clear] = scene.plain;
+            output << fmt::format("{:<9}{:>11.2f}{:>9.2f}{:>8.2f}{:>8.2f}{:>16.2f}{:>9.2f}{:>8.2f}\n", scene.name,
+                                  covered, hidden, clear, covered - hidden - clear, scene.once.covered,
+                                  scene.once.hidden, scene.once.clear);
+        }
     }
     output << fmt::format("\none fill       {:>8.2f} ms\n", figures.fill)
            << fmt::format("longest load   {:>8.0f} ms ({})\n", figures.loadMax, figures.slowestToLoad)
@@ -234,9 +276,10 @@ void printJson(const Figures& figures, std::ostream& output) {
     std::string scenes;
     for (const Scene& scene : figures.scenes) {
         scenes += fmt::format(
-            R"({}"{}":{{"step_p99_ms":{:.3f},"frame_ms":{:.2f},"frame_max_ms":{:.2f},"draw_calls":{},"drawn":{:.4f}}})",
-            scenes.empty() ? "" : ",", scene.name, scene.stepP99, scene.frameMedian, scene.frameMax, scene.drawCalls,
-            scene.drawn);
+            R"({}"{}":{{"step_p99_ms":{:.3f},"frame_ms":{:.2f},"fills":{:.2f},"frame_max_ms":{:.2f},"draw_calls":{},)"
+            R"("drawn":{:.4f},"covered":{:.3f},"once_covered":{:.3f}}})",
+            scenes.empty() ? "" : ",", scene.name, scene.stepP99, scene.frameMedian, scene.frameMedian / figures.fill,
+            scene.frameMax, scene.drawCalls, scene.drawn, scene.plain.covered, scene.once.covered);
     }
     output << fmt::format(
                   R"({{"fill_ms":{:.2f},"scenes":{{{}}},"load_max_ms":{:.0f},"save_car_ms":{:.0f},)"
@@ -248,8 +291,16 @@ void printJson(const Figures& figures, std::ostream& output) {
 
 }  // namespace
 
-void runBench(Player& player, std::ostream& output) {
-    const Figures figures = Bench(player).run();
+void useCores(int cores) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int core = 0; core < cores; ++core) CPU_SET(core, &set);
+    if (sched_setaffinity(0, sizeof set, &set) != 0) throw Error("cannot keep to {} cores", cores);
+    setenv("LP_NUM_THREADS", std::to_string(cores).c_str(), 1);
+}
+
+void runBench(Player& player, const BenchOptions& options, std::ostream& output) {
+    const Figures figures = Bench(player, options).run();
     printTable(figures, output);
     printJson(figures, output);
 }

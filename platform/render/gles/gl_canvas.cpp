@@ -4,10 +4,10 @@
 
 #include <cmath>
 #include <string>
-#include <typeinfo>
 
 #include "platform/core/error.h"
-#include "platform/display/quad.h"
+#include "platform/display/node.h"
+#include "platform/render/occlusion.h"
 
 namespace platform {
 namespace {
@@ -15,9 +15,9 @@ namespace {
 enum Attribute : GLuint { POSITION, TEXEL, COLOR };
 
 constexpr const char* VERTEX_SHADER = R"(
-    attribute vec2 position; attribute vec2 texel; attribute vec4 color;
+    attribute vec3 position; attribute vec2 texel; attribute vec4 color;
     varying vec2 uv; varying lowp vec4 tint;
-    void main() { gl_Position = vec4(position, 0.0, 1.0); uv = texel; tint = color; })";
+    void main() { gl_Position = vec4(position, 1.0); uv = texel; tint = color; })";
 constexpr const char* FRAGMENT_HEAD = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
@@ -67,7 +67,8 @@ struct GlCanvas::GlSheet : Sheet::GpuCopy {
     std::weak_ptr<bool> context;
     GLuint texture = 0;
     GLuint framebuffer = 0;
-    GLuint stencil = 0;
+    GLuint stencil = 0;  ///< with depth too, when `deep`
+    bool deep = false;
     bool hasMipmaps = false;
     bool newerThanPicture = false;
     bool drawnLately = false;
@@ -82,9 +83,9 @@ struct GlCanvas::GlSheet : Sheet::GpuCopy {
 
 GlCanvas::GlCanvas() {
     for (size_t i = 0; i < _programs.size(); ++i) _programs[i] = link(std::string(FRAGMENT_HEAD) + FRAGMENT_BODIES[i]);
-    _mipmapsAnySize =
-        std::string_view(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS))).find("GL_OES_texture_npot") !=
-        std::string_view::npos;
+    const std::string_view extensions(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)));
+    _mipmapsAnySize = extensions.find("GL_OES_texture_npot") != std::string_view::npos;
+    _packedDepthStencil = extensions.find("GL_OES_packed_depth_stencil") != std::string_view::npos;
     for (const Attribute attribute : {POSITION, TEXEL, COLOR}) glEnableVertexAttribArray(attribute);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -94,10 +95,11 @@ GlCanvas::GlCanvas() {
 GlCanvas::~GlCanvas() = default;  // the programs go with the context
 
 void GlCanvas::drawTo(const std::shared_ptr<Sheet>& sheet, bool kept) {
+    sheet->forgetInk();
     if (sheet != _target) {
         flush();
         _target = sheet;
-        _targetArea = Texture(sheet).region();
+        _setTarget(Texture(sheet).region());
         _bindTarget();
     }
     GlSheet& copy = _resident(*sheet);
@@ -109,7 +111,7 @@ void GlCanvas::drawTo(const std::shared_ptr<Sheet>& sheet, bool kept) {
 void GlCanvas::drawToWindow(Size size) {
     flush();
     _target.reset();
-    _targetArea = {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+    _setTarget({0, 0, static_cast<double>(size.width), static_cast<double>(size.height)});
     _bindTarget();
 }
 
@@ -153,18 +155,12 @@ void GlCanvas::clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlCanvas::pushClip(const Rect& area) {
-    flush();
-    _masks.push_back({area.rounded().intersection(visibleArea())});
-    _applyMasks();
-}
-
 void GlCanvas::flush() {
     if (_vertices.empty()) return;
     glUseProgram(_programs[_material.shader]);
     if (_material.sheet) _bindSheet(*_material.sheet, _material.minified);
     (_material.blended ? glEnable : glDisable)(GL_BLEND);
-    glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &_vertices[0].x);
+    glVertexAttribPointer(POSITION, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &_vertices[0].x);
     glVertexAttribPointer(TEXEL, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &_vertices[0].u);
     glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &_vertices[0].color);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
@@ -174,7 +170,7 @@ void GlCanvas::flush() {
 }
 
 void GlCanvas::cover(Sheet& sheet) {
-    _add({.shader = Textured, .sheet = sheet.shared_from_this(), .blended = false}, {}, _targetArea, {0, 0, 1, 1},
+    _add({.shader = Textured, .sheet = sheet.shared_from_this(), .blended = false}, {}, _targetArea(), {0, 0, 1, 1},
          WHITE);
 }
 
@@ -195,34 +191,9 @@ void GlCanvas::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet,
         (state.matrix * Matrix::scaling(area.width / source.width, area.height / source.height)).maxScale() /
         sheet.detail();  // to the texture's own pixels
     const Shader shader = state.flatColor ? Flat : Textured;
-    _add({_stamping ? Cutout : shader, sheet.shared_from_this(), scale < MIPMAP_BELOW && _mipmapsAnySize}, state, area,
-         {source.x / width, source.y / height, source.width / width, source.height / height},
+    _add({_stamping() ? Cutout : shader, sheet.shared_from_this(), scale < MIPMAP_BELOW && _mipmapsAnySize}, state,
+         area, {source.x / width, source.y / height, source.width / width, source.height / height},
          state.flatColor.value_or(tint));
-}
-
-void GlCanvas::pushMask(const Node& mask, const DrawState& state) {
-    const Rect bounds = state.matrix.apply(mask.localBounds());
-    const bool upright = typeid(mask) == typeid(Quad) && state.matrix.b == 0 && state.matrix.c == 0;
-    pushClip(upright ? bounds : bounds.inflated(1, 1));
-    if (upright || _stamping) return;
-
-    _masks.back().shape = &mask;
-    _masks.back().state = state;
-    _giveTargetAStencil();
-    if (_stencilDepth == 0) glClear(GL_STENCIL_BUFFER_BIT);
-    _stampMask(Mask(_masks.back()), true);
-}
-
-void GlCanvas::popMask() {
-    flush();
-    const Mask mask = _masks.back();
-    if (mask.shape && _stencilDepth > 1) {
-        _stampMask(mask, false);
-    } else if (mask.shape) {
-        _stencilDepth = 0;  // the next outermost mask clears what it needs
-    }
-    _masks.pop_back();
-    _applyMasks();
 }
 
 GlCanvas::GlSheet& GlCanvas::_resident(Sheet& sheet) {
@@ -263,8 +234,8 @@ void GlCanvas::_bindTarget() {
     // on to every texture that it used until the driver happens to take it up again. Waiting here keeps it to one
     // batch, so that the textures of a screen that has gone leave memory with it.
     glFinish();
-    const auto width = static_cast<GLsizei>(_targetArea.width);
-    const auto height = static_cast<GLsizei>(_targetArea.height);
+    const auto width = static_cast<GLsizei>(_targetArea().width);
+    const auto height = static_cast<GLsizei>(_targetArea().height);
     GlSheet* copy = _target ? &_resident(*_target) : nullptr;
     if (copy && copy->framebuffer == 0) {
         glGenFramebuffers(1, &copy->framebuffer);
@@ -283,8 +254,8 @@ void GlCanvas::_giveTargetAStencil() {
     // as much memory as the bitmap itself.
     glGenRenderbuffers(1, &copy->stencil);
     glBindRenderbuffer(GL_RENDERBUFFER, copy->stencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, static_cast<GLsizei>(_targetArea.width),
-                          static_cast<GLsizei>(_targetArea.height));
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, static_cast<GLsizei>(_targetArea().width),
+                          static_cast<GLsizei>(_targetArea().height));
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, copy->stencil);
 }
 
@@ -295,35 +266,114 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
 
     // A sheet's first row is its top; the window's is its bottom.
     const double down = _target ? 1 : -1;
-    const Matrix toClip = Matrix{2 / _targetArea.width, 0, 0, 2 * down / _targetArea.height, -1, -down} * state.matrix;
+    const Rect& target = _targetArea();
+    const Matrix toClip = Matrix{2 / target.width, 0, 0, 2 * down / target.height, -1, -down} * state.matrix;
     const auto tint = premultiplied(color, state.alpha);
     for (const Point corner : {Point{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}}) {
         const Point at = toClip.apply(Point{area.x + corner.x * area.width, area.y + corner.y * area.height});
-        _vertices.push_back({static_cast<float>(at.x), static_cast<float>(at.y),
+        _vertices.push_back({static_cast<float>(at.x), static_cast<float>(at.y), _depth,
                              static_cast<float>(uv.x + corner.x * uv.width),
                              static_cast<float>(uv.y + corner.y * uv.height), tint});
     }
 }
 
-void GlCanvas::_stampMask(const Mask& mask, bool adding) {
-    _stamping = true;
+void GlCanvas::_stamp(const Node& mask, const DrawState& state, bool adding) {
+    // A mask's shape is stamped whole, whatever covers it, so that taking it off again takes off just as much.
+    if (_occluding) glDisable(GL_DEPTH_TEST);
+    struct Deepen {
+        bool on;
+        ~Deepen() {
+            if (on) glEnable(GL_DEPTH_TEST);
+        }
+    } deepen{_occluding};
+    if (adding) {
+        _giveTargetAStencil();
+        if (_stencilDepth == 0) glClear(GL_STENCIL_BUFFER_BIT);
+    } else if (_stencilDepth <= 1) {
+        _stencilDepth = 0;  // the next outermost mask clears what it needs
+        return;
+    }
     _applyMasks();
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glStencilOp(GL_KEEP, GL_KEEP, adding ? GL_INCR : GL_DECR);
-    mask.shape->drawContent(*this, mask.state);
+    mask.drawContent(*this, state);
     flush();
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    _stamping = false;
     _stencilDepth += adding ? 1 : -1;
     _applyMasks();
 }
 
+bool GlCanvas::_giveTargetDepth() {
+    if (!_target) {
+        GLint bits = 0;
+        glGetIntegerv(GL_DEPTH_BITS, &bits);
+        return bits > 0;
+    }
+    GlSheet& copy = _resident(*_target);
+    if (copy.deep) return true;
+    if (!_packedDepthStencil) return false;
+    // One buffer for depth and stencil both, as drivers need: it takes the place of a stencil of its own.
+    constexpr GLenum DEPTH24_STENCIL8 = 0x88F0;
+    glDeleteRenderbuffers(1, &copy.stencil);
+    glGenRenderbuffers(1, &copy.stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, copy.stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, DEPTH24_STENCIL8, static_cast<GLsizei>(_targetArea().width),
+                          static_cast<GLsizei>(_targetArea().height));
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, copy.stencil);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, copy.stencil);
+    copy.deep = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (!copy.deep) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+        glDeleteRenderbuffers(1, &copy.stencil);
+        copy.stencil = 0;
+    }
+    return copy.deep;
+}
+
+void GlCanvas::beginOcclusion(const Occlusion& occlusion, size_t count) {
+    // Each drawing needs a depth of its own, which 24 bits give to millions.
+    constexpr size_t MOST_DRAWINGS = 1 << 22;
+    if (_occluding || count > MOST_DRAWINGS || !_giveTargetDepth()) return;
+    flush();
+    _depthStep = 1.0 / (static_cast<double>(count) + 1);
+    glDepthMask(GL_TRUE);
+    glClearDepthf(1);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (const Occlusion::Cover& cover : occlusion.covers()) {
+        nextDrawing(cover.drawing);
+        _add({.shader = Solid, .blended = false}, {}, cover.pixels, {}, BLACK);
+    }
+    flush();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    _occluding = true;
+}
+
+void GlCanvas::nextDrawing(uint32_t index) {
+    // Farthest at the first drawing, the nearest at the last; a drawing passes where it is no farther than the drawing
+    // that covers the pixel.
+    _depth = static_cast<float>(1 - 2 * (static_cast<double>(index) + 1) * _depthStep);
+}
+
+void GlCanvas::endOcclusion() {
+    if (!_occluding) return;
+    flush();
+    glDisable(GL_DEPTH_TEST);
+    _occluding = false;
+    _depth = 0;
+}
+
 void GlCanvas::_applyMasks() const {
     const Rect clip = visibleArea();
-    glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(_target ? clip.y : _targetArea.height - clip.bottom()),
+    glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(_target ? clip.y : _targetArea().height - clip.bottom()),
               static_cast<GLsizei>(clip.width), static_cast<GLsizei>(clip.height));
-    (_stencilDepth > 0 || _stamping ? glEnable : glDisable)(GL_STENCIL_TEST);
+    (_stencilDepth > 0 || _stamping() ? glEnable : glDisable)(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, _stencilDepth, 0xFF);
 }
 

@@ -4,14 +4,14 @@
 #include <memory>
 #include <vector>
 
-#include "platform/display/canvas.h"
 #include "platform/display/texture.h"
+#include "platform/render/frame_canvas.h"
 
 namespace platform {
 
 /// The canvas over OpenGL ES 2. It gathers rectangles for as long as they share a picture and a shader, and draws them
 /// in one call. It needs a current context.
-class GlCanvas : public Canvas {
+class GlCanvas : public FrameCanvas {
 public:
     GlCanvas();
     ~GlCanvas() override;
@@ -31,26 +31,27 @@ public:
     /// The context is gone, and with it everything that was made in it.
     void abandonContext();
 
-    void clear(Color color);
-    /// An upright mask, in pixels, until the matching `popMask`.
-    void pushClip(const Rect& area);
+    void clear(Color color) override;
     /// Covers the whole target with the whole sheet as it is, blending nothing.
     void cover(Sheet& sheet);
     void flush();
     void finish();
     int drawCalls() const { return _drawCalls; }
 
-    Rect visibleArea() const override { return _masks.empty() ? _targetArea : _masks.back().clip; }
     void fill(const DrawState& state, const Rect& area, Color color) override;
     void drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint) override;
-    void pushMask(const Node& mask, const DrawState& state) override;
-    void popMask() override;
+
+    /// The covered pixels are left out by a depth test: each drawing is drawn at a depth of its own, nearer the later
+    /// it comes, and each covered tile is first marked at the depth of the drawing that covers it.
+    void beginOcclusion(const Occlusion& occlusion, size_t count) override;
+    void nextDrawing(uint32_t index) override;
+    void endOcclusion() override;
 
 private:
     struct GlSheet;
     enum Shader { Solid, Textured, Flat, Cutout, SHADER_COUNT };
     struct Vertex {
-        float x, y, u, v;
+        float x, y, z, u, v;
         std::array<uint8_t, 4> color;
     };
     struct Material {
@@ -61,19 +62,19 @@ private:
 
         bool operator==(const Material&) const = default;
     };
-    struct Mask {
-        Rect clip;
-        const Node* shape = nullptr;  ///< when the clip alone does not do
-        DrawState state;
-    };
 
     GlSheet& _resident(Sheet& sheet);
     void _bindSheet(Sheet& sheet, bool minified);
     void _bindTarget();
     void _generateMipmaps();
     void _giveTargetAStencil();
+    /// Answers whether the target now has depth.
+    bool _giveTargetDepth();
     void _add(const Material& material, const DrawState& state, const Rect& area, const Rect& uv, Color color);
-    void _stampMask(const Mask& mask, bool adding);
+    void _clipChanging() override { flush(); }
+    void _clipPushed() override { _applyMasks(); }
+    void _clipPopped() override { _applyMasks(); }
+    void _stamp(const Node& mask, const DrawState& state, bool adding) override;
     void _applyMasks() const;
 
     std::shared_ptr<bool> _context =
@@ -82,11 +83,12 @@ private:
     bool _mipmapsAnySize = false;
 
     std::shared_ptr<Sheet> _target;  ///< null for the window
-    Rect _targetArea;
     std::vector<std::weak_ptr<Sheet>> _unread;
-    std::vector<Mask> _masks;
     int _stencilDepth = 0;
-    bool _stamping = false;
+    bool _packedDepthStencil = false;
+    bool _occluding = false;
+    double _depthStep = 0;
+    float _depth = 0;  ///< of what is drawn now, between -1 and 1
 
     Material _material;
     std::vector<Vertex> _vertices;

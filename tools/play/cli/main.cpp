@@ -35,6 +35,9 @@ int main(int argc, char** argv) {
         app.add_flag("--check-frames", options.checkFrames,
                      "Draw after every step, and fail if a frame drawn in part differs from a full redraw");
 
+        app.add_flag("--draw-once", options.drawOnce,
+                     "Leave out what a later opaque drawing covers and what a picture leaves clear");
+
         std::string path;
         std::string language = "en";
         int gestures = 0;
@@ -46,13 +49,19 @@ int main(int argc, char** argv) {
         CLI::App* monkey = app.add_subcommand("monkey", "Make N random gestures");
         monkey->add_option("N", gestures)->required()->check(CLI::NonNegativeNumber);
         CLI::App* bench = app.add_subcommand("bench", "Measure speed and memory");
+        BenchOptions benchOptions;
+        bench->add_option("--cores", benchOptions.cores, "Run on the first N cores only, the drawing too")
+            ->check(CLI::PositiveNumber);
+        bench->add_flag("--count-pixels", benchOptions.countPixels,
+                        "Also count what each scene draws, pixel by pixel; the times then mean nothing");
         CLI11_PARSE(app, argc, argv);
+        if (benchOptions.cores > 0) useCores(benchOptions.cores);
 
         options.size = parseSize(size);
         Player player(options);
         if (*script) runScriptFile(player, path);
         if (*tour) runTour(player, path, language);
-        if (*bench) runBench(player, std::cout);
+        if (*bench) runBench(player, benchOptions, std::cout);
         if (*monkey) runMonkey(player, gestures, *options.seed, std::cout);
         if (options.checkFrames)
             log::info("{} frames drawn in part matched the same frames drawn whole", Renderer::inst().checkedFrames());

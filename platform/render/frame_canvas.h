@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/display/canvas.h"
+
+namespace platform {
+
+class Occlusion;
+
+/// A canvas that a whole frame goes through, whether it is drawn or only recorded: besides what nodes do, the clear and
+/// the clip. It holds the rules of what a drawing may cover, the clips and the masks, so that every such canvas sees
+/// the same drawings.
+class FrameCanvas : public Canvas {
+public:
+    /// Fills the visible area with an opaque colour.
+    virtual void clear(Color color) = 0;
+    /// Until the matching `popMask`, only the whole pixels nearest to `area` that are visible now can show.
+    virtual void pushClip(const Rect& area);
+
+    Rect visibleArea() const final { return _clips.empty() ? _target : _clips.back().area; }
+    /// A mask that is an upright quad is a clip. Any other is a clip around its bounds, inflated by a pixel for the
+    /// edges that filtering softens, and its shape is stamped as well, unless it is itself part of a mask's shape.
+    void pushMask(const Node& mask, const DrawState& state) override;
+    void popMask() override;
+
+    /// Until `endOcclusion`, a drawing may leave out the pixels that `occlusion` finds covered by a later one of the
+    /// `count` that it was made of; `nextDrawing` tells which of them is drawn next. Any canvas may leave out fewer.
+    virtual void beginOcclusion(const Occlusion& /*occlusion*/, size_t /*count*/) {}
+    virtual void nextDrawing(uint32_t /*index*/) {}
+    virtual void endOcclusion() {}
+
+protected:
+    /// Of a target of those pixels, with nothing clipped.
+    void _setTarget(const Rect& area) { _target = area; }
+    const Rect& _targetArea() const { return _target; }
+    /// Whether what is drawn now is the shape of a mask.
+    bool _stamping() const { return _inShape; }
+    /// Whether a mask of some shape limits what shows now.
+    bool _shaped() const { return _shapes > 0; }
+
+    /// Before the clip changes, either way.
+    virtual void _clipChanging() {}
+    virtual void _clipPushed() {}
+    virtual void _clipPopped() {}
+    /// Puts the shape of `mask`, drawn in `state`, on the target's mask, or takes it off.
+    virtual void _stamp(const Node& mask, const DrawState& state, bool adding) = 0;
+
+private:
+    struct Clip {
+        Rect area;                    ///< whole pixels
+        const Node* shape = nullptr;  ///< of a mask that the clip alone does not make
+        DrawState state;
+    };
+
+    void _push(const Rect& area);
+
+    Rect _target;
+    std::vector<Clip> _clips;
+    bool _inShape = false;
+    int _shapes = 0;
+};
+
+}  // namespace platform
