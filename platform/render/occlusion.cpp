@@ -16,35 +16,34 @@ constexpr double EDGE_SLACK = 1.0 / 64;
 /// each pixel of which stands for many.
 constexpr double MINIFIED_BELOW = 0.5;
 
-bool upright(const Matrix& matrix) {
-    return matrix.b == 0 && matrix.c == 0 && std::isfinite(matrix.a) && std::isfinite(matrix.d) && matrix.a != 0 &&
-           matrix.d != 0;
+bool invertible(const Matrix& matrix) {
+    const double determinant = matrix.a * matrix.d - matrix.b * matrix.c;
+    return std::isfinite(determinant) && determinant != 0 && std::isfinite(matrix.tx) && std::isfinite(matrix.ty);
 }
 
-/// From the display's pixels to those that a sheet's picture holds, for an upright drawing of it.
+/// From the display's pixels to those that a sheet's picture holds.
 class ToPicture {
 public:
     static std::optional<ToPicture> of(const Drawing& drawing) {
-        if (drawing.kind != Drawing::Kind::Sheet || !drawing.sheet->ink()) return std::nullopt;
+        if (drawing.kind != Drawing::Kind::Sheet || !drawing.sheet->ink() || !invertible(drawing.state.matrix))
+            return std::nullopt;
         const InkMap& ink = *drawing.sheet->ink();
-        const Matrix& m = drawing.state.matrix;
         const Rect& area = drawing.area;
         const Rect& source = drawing.source;
-        // picture = ((display - t) / a - area) * source / area + source, in the pixels that the picture holds
-        const double across = source.width / area.width * ink.width() / drawing.sheet->width();
-        const double down = source.height / area.height * ink.height() / drawing.sheet->height();
-        ToPicture map{ink, across / m.a,
-                      (source.x - area.x * source.width / area.width) * ink.width() / drawing.sheet->width() -
-                          m.tx * across / m.a,
-                      down / m.d,
-                      (source.y - area.y * source.height / area.height) * ink.height() / drawing.sheet->height() -
-                          m.ty * down / m.d};
+        // From the drawing's area to its source, in the pixels that the picture holds.
+        const double held = static_cast<double>(ink.width()) / drawing.sheet->width();
+        const double heldDown = static_cast<double>(ink.height()) / drawing.sheet->height();
+        const double across = source.width / area.width * held;
+        const double down = source.height / area.height * heldDown;
+        const Matrix toSource{
+            across, 0, 0, down, source.x * held - area.x * across, source.y * heldDown - area.y * down};
+        ToPicture map(ink, toSource * drawing.state.matrix.inverted());
         // What one pixel of the display reads of the picture: its neighbours in filtering, and where the picture is
         // made smaller, all that the smaller copies gather, at twice the share for pictures of any size.
-        const double shown = 1 / std::max(std::abs(map._scaleX), std::abs(map._scaleY));
-        map._reach = shown < MINIFIED_BELOW ? 4 / shown + 2 : 1.5;
-        if (!std::isfinite(map._scaleX) || !std::isfinite(map._scaleY) || !std::isfinite(map._reach))
-            return std::nullopt;
+        const Matrix& m = map._matrix;
+        const double read = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));  // of the picture's pixels, per pixel
+        map._reach = read > 1 / MINIFIED_BELOW ? 4 * read + 2 : 1.5;
+        if (!std::isfinite(map._reach)) return std::nullopt;
         return map;
     }
 
@@ -52,29 +51,28 @@ public:
     bool clear(const Rect& pixels) const { return _ink->clear(_apply(pixels)); }
 
 private:
-    ToPicture(const InkMap& ink, double scaleX, double offsetX, double scaleY, double offsetY)
-        : _ink(&ink), _scaleX(scaleX), _offsetX(offsetX), _scaleY(scaleY), _offsetY(offsetY) {}
+    ToPicture(const InkMap& ink, const Matrix& matrix) : _ink(&ink), _matrix(matrix) {}
 
-    Rect _apply(const Rect& pixels) const {
-        const double x0 = pixels.left() * _scaleX + _offsetX;
-        const double x1 = pixels.right() * _scaleX + _offsetX;
-        const double y0 = pixels.top() * _scaleY + _offsetY;
-        const double y1 = pixels.bottom() * _scaleY + _offsetY;
-        return Rect{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)}.inflated(_reach, _reach);
-    }
+    Rect _apply(const Rect& pixels) const { return _matrix.apply(pixels).inflated(_reach, _reach); }
 
     const InkMap* _ink;
-    double _scaleX, _offsetX, _scaleY, _offsetY;
+    Matrix _matrix;
     double _reach = 0;
 };
 
-/// The whole pixels whose centres an upright drawing surely covers.
-Rect surelyUnder(const Rect& quad) {
-    const double left = std::ceil(quad.left() + EDGE_SLACK - 0.5);
-    const double right = std::floor(quad.right() - EDGE_SLACK - 0.5) + 1;
-    const double top = std::ceil(quad.top() + EDGE_SLACK - 0.5);
-    const double bottom = std::floor(quad.bottom() - EDGE_SLACK - 0.5) + 1;
-    return {left, top, right - left, bottom - top};
+/// Whether a drawing surely covers the centre of every pixel of `tile`, `toArea` taking the display to its area.
+bool holdsCentres(const Drawing& drawing, const Matrix& toArea, const Rect& tile) {
+    // The slack, in the area's units: the most that a pixel's length can be there.
+    const double perPixel = std::max(std::hypot(toArea.a, toArea.b), std::hypot(toArea.c, toArea.d));
+    const Rect inner = drawing.area.inflated(-EDGE_SLACK * perPixel, -EDGE_SLACK * perPixel);
+    const auto inside = [&](Point p) {
+        const Point local = toArea.apply(p);
+        return local.x >= inner.left() && local.x <= inner.right() && local.y >= inner.top() &&
+               local.y <= inner.bottom();
+    };
+    // The area is convex, so the centres of the tile's corner pixels are enough.
+    return inside({tile.left() + 0.5, tile.top() + 0.5}) && inside({tile.right() - 0.5, tile.top() + 0.5}) &&
+           inside({tile.left() + 0.5, tile.bottom() - 0.5}) && inside({tile.right() - 0.5, tile.bottom() - 0.5});
 }
 
 bool holds(const Rect& outer, const Rect& inner) {
@@ -97,7 +95,27 @@ Occlusion::Occlusion(std::span<const Drawing> drawings, Size target)
             _shows[index] = _showsAny(drawing, at);
         _cover(drawing, at);
     }
+    _keepUseful(drawings);
     _gather();
+}
+
+void Occlusion::_keepUseful(std::span<const Drawing> drawings) {
+    // A tile need only be marked where something that is drawn comes before the drawing that covers it.
+    std::vector<bool> useful(_covering.size());
+    for (size_t index = 0; index < drawings.size(); ++index) {
+        const Drawing& drawing = drawings[index];
+        if (!(drawing.kind == Drawing::Kind::Fill || drawing.kind == Drawing::Kind::Sheet) || !_shows[index]) continue;
+        const Tiles tiles = _tilesUnder(drawing.state.matrix.apply(drawing.area).intersection(drawing.clip));
+        for (int row = tiles.top; row < tiles.bottom; ++row) {
+            for (int column = tiles.left; column < tiles.right; ++column) {
+                const size_t tile = static_cast<size_t>(row) * _across + column;
+                if (_covering[tile] != NONE && _covering[tile] > index) useful[tile] = true;
+            }
+        }
+    }
+    for (size_t tile = 0; tile < _covering.size(); ++tile) {
+        if (!useful[tile]) _covering[tile] = NONE;
+    }
 }
 
 Occlusion::Tiles Occlusion::_tilesUnder(const Rect& pixels) const {
@@ -118,8 +136,7 @@ Rect Occlusion::_tile(int column, int row) const {
 bool Occlusion::_showsAny(const Drawing& drawing, uint32_t index) const {
     const Rect shown = drawing.state.matrix.apply(drawing.area).intersection(drawing.clip);
     if (shown.empty()) return false;  // the canvas would pass it over
-    const std::optional<ToPicture> picture =
-        upright(drawing.state.matrix) ? ToPicture::of(drawing) : std::optional<ToPicture>();
+    const std::optional<ToPicture> picture = ToPicture::of(drawing);
     const Tiles tiles = _tilesUnder(shown);
     for (int row = tiles.top; row < tiles.bottom; ++row) {
         for (int column = tiles.left; column < tiles.right; ++column) {
@@ -133,27 +150,26 @@ bool Occlusion::_showsAny(const Drawing& drawing, uint32_t index) const {
 }
 
 void Occlusion::_cover(const Drawing& drawing, uint32_t index) {
-    Rect sure;
-    std::optional<ToPicture> picture;
-    if (drawing.kind == Drawing::Kind::Clear) {
-        sure = drawing.clip;
-    } else if ((drawing.kind == Drawing::Kind::Fill || drawing.kind == Drawing::Kind::Sheet) &&
-               drawing.state.alpha >= 1 && !drawing.shaped && upright(drawing.state.matrix)) {
-        picture = ToPicture::of(drawing);
-        if (drawing.kind == Drawing::Kind::Sheet && !picture) return;
-        sure = surelyUnder(drawing.state.matrix.apply(drawing.area)).intersection(drawing.clip);
-    } else {
-        return;
-    }
-    if (sure.empty()) return;
-    const Tiles tiles = _tilesUnder(sure);
-    for (int row = tiles.top; row < tiles.bottom; ++row) {
-        for (int column = tiles.left; column < tiles.right; ++column) {
-            const Rect tile = _tile(column, row);
-            uint32_t& cover = _covering[static_cast<size_t>(row) * _across + column];
-            if (cover == NONE && holds(sure, tile) && (!picture || picture->opaque(tile))) cover = index;
+    const auto mark = [&](const Rect& within, const auto& covers) {
+        if (within.empty()) return;
+        const Tiles tiles = _tilesUnder(within);
+        for (int row = tiles.top; row < tiles.bottom; ++row) {
+            for (int column = tiles.left; column < tiles.right; ++column) {
+                uint32_t& cover = _covering[static_cast<size_t>(row) * _across + column];
+                const Rect tile = _tile(column, row);
+                if (cover == NONE && holds(within, tile) && covers(tile)) cover = index;
+            }
         }
-    }
+    };
+    if (drawing.kind == Drawing::Kind::Clear) return mark(drawing.clip, [](const Rect&) { return true; });
+
+    const bool drawn = drawing.kind == Drawing::Kind::Fill || drawing.kind == Drawing::Kind::Sheet;
+    if (!drawn || drawing.state.alpha < 1 || drawing.shaped || !invertible(drawing.state.matrix)) return;
+    const std::optional<ToPicture> picture = ToPicture::of(drawing);
+    if (drawing.kind == Drawing::Kind::Sheet && !picture) return;
+    const Matrix toArea = drawing.state.matrix.inverted();
+    mark(drawing.state.matrix.apply(drawing.area).enclosingPixels().intersection(drawing.clip),
+         [&](const Rect& tile) { return holdsCentres(drawing, toArea, tile) && (!picture || picture->opaque(tile)); });
 }
 
 void Occlusion::_gather() {

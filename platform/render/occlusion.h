@@ -33,7 +33,7 @@ public:
     uint32_t coverAt(int x, int y) const {
         return _covering[static_cast<size_t>(y / TILE) * _across + static_cast<size_t>(x / TILE)];
     }
-    /// The tiles that some drawing covers, gathered into rectangles.
+    /// The tiles that some drawing covers where anything that is drawn lies beneath it, gathered into rectangles.
     const std::vector<Cover>& covers() const { return _covers; }
 
 private:
@@ -45,6 +45,7 @@ private:
     Rect _tile(int column, int row) const;
     bool _showsAny(const Drawing& drawing, uint32_t index) const;
     void _cover(const Drawing& drawing, uint32_t index);
+    void _keepUseful(std::span<const Drawing> drawings);
     void _gather();
 
     Size _target;

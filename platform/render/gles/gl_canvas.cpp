@@ -335,7 +335,7 @@ bool GlCanvas::_giveTargetDepth() {
 void GlCanvas::beginOcclusion(const Occlusion& occlusion, size_t count) {
     // Each drawing needs a depth of its own, which 24 bits give to millions.
     constexpr size_t MOST_DRAWINGS = 1 << 22;
-    if (_occluding || count > MOST_DRAWINGS || !_giveTargetDepth()) return;
+    if (_occluding || occlusion.covers().empty() || count > MOST_DRAWINGS || !_giveTargetDepth()) return;
     flush();
     _depthStep = 1.0 / (static_cast<double>(count) + 1);
     glDepthMask(GL_TRUE);

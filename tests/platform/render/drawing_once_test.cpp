@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "platform/display/image.h"
+#include "platform/display/ink_map.h"
+#include "platform/render/renderer.h"
+#include "tests/support/headless.h"
+#include "tests/support/pictures.h"
+
+namespace tests {
+namespace {
+
+using namespace platform;
+
+constexpr Size DISPLAY{160, 120};
+
+TEST(InkMap, AnswersForEveryCellThatARectangleMeetsAndGoesOnAsItsEdgeBeyondIt) {
+    // Opaque on the left half, clear on the right, but for one faint pixel.
+    Picture picture = blocks({{PAPER, PAPER, CLEAR, CLEAR}}, InkMap::CELL);
+    *picture.at(30, 2) = 1;
+    const InkMap ink(picture);
+    struct Case {
+        Rect pixels;
+        bool opaque;
+        bool clear;
+    };
+    for (const auto& [pixels, opaque, clear] : std::initializer_list<Case>{
+             {{0, 0, 16, 8}, true, false},
+             {{2, 2, 4, 4}, true, false},
+             {{10, 0, 7, 8}, false, false},  // reaches into the first clear cell
+             {{16, 0, 8, 8}, false, true},
+             {{24, 0, 8, 8}, false, false},  // the faint pixel
+             {{-50, -50, 60, 60}, true, false},
+             {{17, 3, 0.5, 0.5}, false, true},
+         }) {
+        EXPECT_EQ(ink.opaque(pixels), opaque) << pixels.x << ", " << pixels.y;
+        EXPECT_EQ(ink.clear(pixels), clear) << pixels.x << ", " << pixels.y;
+    }
+}
+
+/// Pictures whose ink is known, covered in part by an opaque one, with what must keep its exact look around them.
+class DrawingOnce : public Headless {
+protected:
+    DrawingOnce() : Headless(DISPLAY) {
+        stage.setColor(0x203040);
+        beneath = stage.add<Image>(inked(blocks({{RED, GREEN}, {BLUE, PAPER}}, 60)));
+        const auto turned = stage.add<Image>(inked(blocks({{GREEN, 0x80008000}}, 20)));
+        turned->setPosition(30, 30);
+        turned->setRotation(0.3);
+        cover = stage.add<Image>(inked(blocks({{PAPER, 0xFF102030, PAPER}, {PAPER, CLEAR, 0x80808080}}, 32)));
+        cover->setPosition(8, 4);
+        const auto faded = stage.add<Quad>(50, 40, 0xFFFF00);
+        faded->setAlpha(0.5);
+        faded->setPosition(90, 60);
+        const auto masked = clipLayer().add<Image>(inked(blocks({{BLUE, RED}}, 30)));
+        masked->setPosition(20, 70);
+        const auto window = clipLayer().add<Image>(Texture(blocks({{CLEAR, PAPER}}, 20)));
+        window->setPosition(20, 70);
+        window->setRotation(0.2);
+        masked->setMask(window.get());
+    }
+
+    static Texture inked(Picture picture) {
+        auto sheet = std::make_shared<Sheet>(std::move(picture));
+        sheet->mapInk();
+        return Texture(sheet);
+    }
+    Picture frame(bool once) {
+        Renderer::inst().setDrawingOnce(once);
+        Renderer::inst().redrawWhole();
+        return runtime.screenshot();
+    }
+
+    std::shared_ptr<Image> beneath, cover;
+};
+
+TEST_F(DrawingOnce, LeavesOutWhatALaterOpaquePictureCoversAndChangesNoPixel) {
+    const Picture plain = frame(false);
+    Renderer::inst().setCountingPixels(true);
+    EXPECT_EQ(frame(true), plain);
+
+    const PixelCounts& before = Renderer::inst().plainCounts();
+    const PixelCounts& after = Renderer::inst().onceCounts();
+    EXPECT_GT(before.hidden, 0.3);
+    EXPECT_LT(after.hidden, before.hidden / 2);
+    EXPECT_NEAR(before.covered - after.covered, before.hidden - after.hidden, 1e-9);
+}
+
+TEST_F(DrawingOnce, APictureCoveredWholeIsNotDrawnAtAll) {
+    const auto top = stage.add<Image>(inked(blocks({{PAPER}}, 1)));
+    top->setWidth(DISPLAY.width);
+    top->setHeight(DISPLAY.height);
+    Renderer::inst().setCountingPixels(true);
+    const Picture once = frame(true);
+    EXPECT_EQ(once, frame(false));
+    // Only the top picture and what the clip layer draws over it are left.
+    EXPECT_LT(Renderer::inst().onceCounts().covered, 1.2);
+    EXPECT_GT(Renderer::inst().plainCounts().covered, 3);
+}
+
+TEST_F(DrawingOnce, IsCheckedAgainstThePlainWayFrameByFrame) {
+    Renderer::inst().setDrawingOnce(true);
+    Renderer::inst().setCheckingFrames(true);
+    for (int x = 0; x < 40; x += 7) {
+        cover->setX(x);
+        runtime.draw();
+    }
+    EXPECT_EQ(Renderer::inst().checkedFrames(), 6);
+    EXPECT_THAT(logged.errors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace tests
