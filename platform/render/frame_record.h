@@ -48,7 +48,8 @@ public:
 
     /// The drawings kept, in order.
     std::span<const Drawing> drawings() const { return _drawings; }
-    /// Makes the kept drawings again on `canvas`, leaving out whatever `occlusion` finds hidden or transparent.
+    /// Makes the kept drawings again on `canvas`. With `occlusion`, it leaves out the drawings that can change no pixel
+    /// and tells the canvas which drawing comes next, so that it may leave out the pixels that a later one covers.
     void replay(FrameCanvas& canvas, const Occlusion* occlusion = nullptr) const;
     /// Lets the kept drawings go, before what they draw may.
     void forgetDrawings() { _drawings = {}; }

@@ -17,7 +17,8 @@ class StatsDisplay;
 /// Draws the three layers, and draws into bitmaps. The GPU is not started before something needs it.
 ///
 /// A frame costs what changed: each one is first recorded, and only the pixels in which the record differs from the
-/// last frame's are drawn again, over the last frame's picture. A frame in which nothing changed draws nothing.
+/// last frame's are drawn again, over the last frame's picture, from the record. A frame in which nothing changed draws
+/// nothing, and what a later opaque drawing covers is not drawn.
 class Renderer : public Object {
 public:
     static Renderer& inst() { return singleton<Renderer>(); }
@@ -46,8 +47,8 @@ public:
     void showAgain() { _presentAgain = true; }
     /// Whether a frame may draw only what changed. Off, every frame draws everything.
     void setPartialDrawing(bool on) { _partial = on; }
-    /// Whether each pixel is drawn about once: what a later opaque drawing covers, and what a picture leaves clear, is
-    /// left out.
+    /// Whether each pixel is drawn about once: what a later opaque drawing covers is left out, and so is a drawing
+    /// whose picture holds nothing where it shows. On at first.
     void setDrawingOnce(bool on) { _once = on; }
     /// Whether each frame counts, pixel by pixel, what it would draw whole, in the plain way and drawn once over. It is
     /// slow, and holds the pixels of every picture drawn: it is for measuring.
@@ -88,7 +89,7 @@ private:
     double _drawnShare = 0;
 
     bool _partial = true;
-    bool _once = false;
+    bool _once = true;
     bool _counting = false;
     PixelCounts _plainCounts;
     PixelCounts _onceCounts;
