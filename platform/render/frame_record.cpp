@@ -181,7 +181,7 @@ void FrameRecord::drawSheet(const DrawState& state, const Rect& area, Sheet& she
                .area = area,
                .source = source,
                .color = tint,
-               .sheet = &sheet});
+               .sheet = sheet.shared_from_this()});
         _mark(fingerprint.value(), pixelsUnder(state.matrix, area, visibleArea()));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -19,7 +20,8 @@ struct Drawing {
     Rect area;  ///< of a fill or a sheet, or the clip asked for
     Rect source;
     Color color = 0;  ///< of a clear or a fill, or a sheet's tint
-    Sheet* sheet = nullptr;
+    std::shared_ptr<Sheet>
+        sheet;  ///< held, as a text may make a new picture and let the last go while the frame is drawn
     const Node* mask = nullptr;
     Rect clip;  ///< the pixels that could show when it was made
 };
