@@ -60,20 +60,31 @@ private:
     double _reach = 0;
 };
 
-/// Whether a drawing surely covers the centre of every pixel of `tile`, `toArea` taking the display to its area.
-bool holdsCentres(const Drawing& drawing, const Matrix& toArea, const Rect& tile) {
-    // The slack, in the area's units: the most that a pixel's length can be there.
-    const double perPixel = std::max(std::hypot(toArea.a, toArea.b), std::hypot(toArea.c, toArea.d));
-    const Rect inner = drawing.area.inflated(-EDGE_SLACK * perPixel, -EDGE_SLACK * perPixel);
-    const auto inside = [&](Point p) {
-        const Point local = toArea.apply(p);
-        return local.x >= inner.left() && local.x <= inner.right() && local.y >= inner.top() &&
-               local.y <= inner.bottom();
-    };
-    // The area is convex, so the centres of the tile's corner pixels are enough.
-    return inside({tile.left() + 0.5, tile.top() + 0.5}) && inside({tile.right() - 0.5, tile.top() + 0.5}) &&
-           inside({tile.left() + 0.5, tile.bottom() - 0.5}) && inside({tile.right() - 0.5, tile.bottom() - 0.5});
-}
+/// Whether a drawing surely covers the centre of every pixel of a tile.
+class CentresUnder {
+public:
+    explicit CentresUnder(const Drawing& drawing) : _toArea(drawing.state.matrix.inverted()) {
+        // The slack, in the area's units: the most that a pixel's length can be there.
+        const double perPixel = std::max(std::hypot(_toArea.a, _toArea.b), std::hypot(_toArea.c, _toArea.d));
+        _inner = drawing.area.inflated(-EDGE_SLACK * perPixel, -EDGE_SLACK * perPixel);
+    }
+
+    bool holds(const Rect& tile) const {
+        // The area is convex, so the centres of the tile's corner pixels are enough.
+        return _inside({tile.left() + 0.5, tile.top() + 0.5}) && _inside({tile.right() - 0.5, tile.top() + 0.5}) &&
+               _inside({tile.left() + 0.5, tile.bottom() - 0.5}) && _inside({tile.right() - 0.5, tile.bottom() - 0.5});
+    }
+
+private:
+    bool _inside(Point p) const {
+        const Point local = _toArea.apply(p);
+        return local.x >= _inner.left() && local.x <= _inner.right() && local.y >= _inner.top() &&
+               local.y <= _inner.bottom();
+    }
+
+    Matrix _toArea;
+    Rect _inner;
+};
 
 bool holds(const Rect& outer, const Rect& inner) {
     return inner.left() >= outer.left() && inner.right() <= outer.right() && inner.top() >= outer.top() &&
@@ -167,9 +178,9 @@ void Occlusion::_cover(const Drawing& drawing, uint32_t index) {
     if (!drawn || drawing.state.alpha < 1 || drawing.shaped || !invertible(drawing.state.matrix)) return;
     const std::optional<ToPicture> picture = ToPicture::of(drawing);
     if (drawing.kind == Drawing::Kind::Sheet && !picture) return;
-    const Matrix toArea = drawing.state.matrix.inverted();
+    const CentresUnder centres(drawing);
     mark(drawing.state.matrix.apply(drawing.area).enclosingPixels().intersection(drawing.clip),
-         [&](const Rect& tile) { return holdsCentres(drawing, toArea, tile) && (!picture || picture->opaque(tile)); });
+         [&](const Rect& tile) { return centres.holds(tile) && (!picture || picture->opaque(tile)); });
 }
 
 void Occlusion::_gather() {
