@@ -147,7 +147,7 @@ std::shared_ptr<Channel> SndMgr::_playSnd(const std::string& id, bool loop, doub
     if (muted()) _muteVolumes[id] = std::exchange(volume, 0);
     const auto sound = getSound(id);
     if (!sound) {
-        log::error("SndMgr playSnd - Error - sound not found {}", id);
+        log::error("{}{}", SOUND_NOT_FOUND, id);
         return nullptr;
     }
     if (loop) stopSndById(id);

@@ -100,7 +100,7 @@ protected:
     std::shared_ptr<ClickImg> _createImageFromData(const ImageData& item);
     std::shared_ptr<Button> _createBtn(const BtnData& item);
     std::shared_ptr<Animation> _createAnimation(const std::shared_ptr<const AnimData>& item);
-    std::shared_ptr<RegionSprite> _createRegion(const RegionData& item);
+    std::shared_ptr<RegionSprite> _createRegion(const std::shared_ptr<const RegionData>& item);
     static std::shared_ptr<Node> _createTextField(const TxtData& item);
     static std::shared_ptr<Node> _createInputField(const TxtInputData& item);
     void _createSkeleton(const std::shared_ptr<const SkeletalAnimData>& item);

@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/png.h"
 #include "tools/play/builder.h"
+#include "tools/play/error_watch.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ protected:
 
     log::Capture logged;
     Player player;
+    ErrorWatch errors{player};
     Builder builder{player};
 };
 
@@ -61,7 +63,7 @@ TEST_P(EveryCharacter, BuildsACarThatSurvivesARestartOnAnotherDisplay) {
     App::inst().MAKING_CAR_INDEX = GetParam();
     player.goTo("make");
     builder.buildCar(body + 1);
-    EXPECT_EQ(logged.errors(), std::vector<std::string>());
+    EXPECT_NO_THROW(errors.check());
     EXPECT_TRUE(save().viewedHelp());
 
     player.restart(GetParam() % 2 == 0 ? Size{683, 384} : Size{1920, 1080});

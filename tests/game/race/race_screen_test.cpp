@@ -33,7 +33,7 @@ TEST_F(Racing, SteeringWellWinsAndSteeringIntoThingsLoses) {
         EXPECT_GE(wins(Style::Careful, level, 3), 2);
         EXPECT_LE(wins(Style::Reckless, level, 3), 1);
     }
-    EXPECT_THAT(logged.errors(), testing::IsEmpty());
+    EXPECT_NO_THROW(errors.check());
 }
 
 TEST_F(Racing, AWinAndItsCoinsAreSavedAtTheFinishAndLeadToTheResults) {

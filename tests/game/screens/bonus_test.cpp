@@ -6,6 +6,7 @@
 #include "game/screens/bonus/bonus_game_screen.h"
 #include "platform/core/log.h"
 #include "tests/game/saved_car.h"
+#include "tools/play/error_watch.h"
 #include "tools/play/pilot.h"
 
 namespace game::bonus {
@@ -47,7 +48,7 @@ TEST(BonusPen, TakesANewLimitOnlyWhenItTurnsTowardsIt) {
 class Bonus : public testing::Test {
 protected:
     Bonus() { tests::saveCar(); }
-    ~Bonus() override { EXPECT_THAT(logged.errors(), IsEmpty()); }
+    ~Bonus() override { EXPECT_NO_THROW(errors->check()); }
 
     static CustomUserData& saved() { return CustomUserData::inst(); }
     BonusGameScreen& screen() { return dynamic_cast<BonusGameScreen&>(player.currentScreen()); }
@@ -80,6 +81,7 @@ protected:
 
     log::Capture logged;
     play::Player player;
+    std::optional<play::ErrorWatch> errors{player};
 };
 
 TEST_F(Bonus, TheIntroAndTheTakeOffKeepTheirTimesAndPlaces) {
@@ -132,6 +134,35 @@ TEST_F(Bonus, APilotFliesThroughRingAfterRingOnEveryTrackAndKeepsThePay) {
     player.until(App::SCREEN_LEVEL);
     player.restart();
     EXPECT_EQ(saved().coinsCollected(), purse);
+}
+
+TEST_F(Bonus, ARingMetAsTheScreenLeavesIsNotHeardAndIsNoFault) {
+    // The same seed flies the same way: the second flight stops one step short of the ring that the first one met.
+    const auto flyTowardsTheFirstRing = [&](int mostSteps) {
+        enterWithoutPractice();
+        player.waitFor([&] { return world().x() < 0; }, "the flight");
+        play::Pilot pilot(player);
+        int steps = 0;
+        for (; world().ringsHit() == 0 && steps < mostSteps; ++steps) pilot.steer();
+        return steps;
+    };
+    const int stepsToTheRing = flyTowardsTheFirstRing(60 * FRAME_RATE);
+    ASSERT_EQ(world().ringsHit(), 1);
+    errors->check();
+    player.restart();
+    errors.emplace(player);  // on the new run's clock
+    const log::Capture leaving;
+    flyTowardsTheFirstRing(stepsToTheRing - 1);
+    ASSERT_EQ(world().ringsHit(), 0);
+
+    screen().receiveCommand({App::MENU_ACTION, std::string(App::MENU_HOME)});
+    player.runtime().step();
+    EXPECT_EQ(leaving.count(std::string(SndMgr::SOUND_NOT_FOUND) + "boost"), 1)
+        << "the ring is met as the screen leaves";
+    EXPECT_EQ(world().ringsHit(), 1);
+    EXPECT_FALSE(SndMgr::inst().isPlaying("boost"));
+    EXPECT_NO_THROW(errors->check());
+    player.until(App::SCREEN_TITLE);
 }
 
 TEST_F(Bonus, ACarLeftAloneLosesABalloonEveryTwoSecondsAndFalls) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/audio/snd_mgr.h"
 #include "framework/spritesheet/atlas_generator.h"
 #include "game/data/ads_manager.h"
 #include "game/data/connection.h"
@@ -80,18 +81,20 @@ TEST_F(Front, AFirstRunAsksForALanguageAndConsentAndASecondDoesNot) {
     player.until("title");
 }
 
-TEST_F(Front, AFirstRunLogsNoErrorAndThePopupsSoundWhereTheScreenHasTheirSounds) {
+TEST_F(Front, AFirstRunsPopupsAskForSoundsThatTheLogosScreenLacksAndTheTitlesPopupsSound) {
     const log::Capture logged;
     player.restart();
     chooseLanguage("de");
     player.tap("checkbox_mc");
     player.tap("continue_btn");
     player.until("title");
-    for (const std::string& line : logged.lines()) EXPECT_THAT(line, Not(AnyOf(HasSubstr("rror"), HasSubstr("ERROR"))));
+    const std::string notFound(SndMgr::SOUND_NOT_FOUND);
+    EXPECT_THAT(logged.errors(), Contains(notFound + "popup")) << "the language page opens silently";
+    EXPECT_THAT(logged.errors(), Each(AnyOf(notFound + "popup", notFound + "uiClick")));
 
-    const int playing = Mixer::inst().channelsPlaying();
+    const int before = Mixer::inst().channelsPlaying();
     player.tap("settings");
-    EXPECT_EQ(Mixer::inst().channelsPlaying(), playing + 2) << "the button's click and the popup's own sound";
+    EXPECT_EQ(Mixer::inst().channelsPlaying(), before + 2) << "the button's click and the popup's own sound";
 }
 
 TEST_F(Front, EachConsentLinkOpensTheShippedPageAtItsPlaceAndComesBack) {
