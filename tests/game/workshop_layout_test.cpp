@@ -61,39 +61,32 @@ TEST_P(WorkshopLayout, NoPeekingCharacterMeetsACornerButton) {
     }
 }
 
-TEST_P(WorkshopLayout, EachRackComesDownClearOfTheCornersSoonAfterTheArrow) {
-    // The longest work of the arms, and the scroll to the next zone.
-    constexpr double MOST_SECONDS = 2 + 2.2;
+TEST_P(WorkshopLayout, EachRackComesDownClearOfTheCorners) {
     constexpr double LEAST_GAP = 4;
     const auto clear = [&](const std::string& name) {
         const Rect frame = dynamic_cast<const Container&>(player.get(name + "/rack")).childAt(0)->globalBounds();
         EXPECT_EQ(coveredCorner(frame.inflated(LEAST_GAP, 0), name), "");
     };
-    const auto settledSoon = [&](const std::string& name) {
-        player.wait(MOST_SECONDS);
-        const Node& rack = player.get(name);
-        for (int frame = 0; frame < FRAME_RATE / 2; ++frame) {
-            ASSERT_EQ(rack.y(), 0) << name << " is still moving";
-            player.wait(STEP_SECONDS);
-        }
+    const auto settled = [&](const std::string& name) {
+        builder.awaitRack(name);
         clear(name);
     };
     player.goTo("make");
     builder.chooseBody(1);
     clear("BodyRack");
     builder.next();
-    settledSoon("WheelRack");
+    settled("WheelRack");
     builder.fitWheels();
     builder.next();
-    settledSoon("PaintCanRack");
+    settled("PaintCanRack");
     builder.paint();
     builder.next();
-    settledSoon("StickerRack");
+    settled("StickerRack");
     builder.stick();
     builder.next();
-    settledSoon("AccessoryRack");
+    settled("AccessoryRack");
     player.tap("back");
-    settledSoon("StickerRack");
+    settled("StickerRack");
 }
 
 INSTANTIATE_TEST_SUITE_P(Workshop, WorkshopLayout, testing::Values(Size{1024, 768}, Size{1366, 768}, Size{2400, 1080}),

@@ -153,10 +153,7 @@ void Make::_nextZone(bool first) {
     _zone->setTracking(_ground.get());
     _zone->startTracking();
 
-    const double seconds = first ? Ground::MOVEMENT_TIME_SLOW : Ground::MOVEMENT_TIME_QUICK;
-    _ground->move(_builder->direction, distance, seconds);
-    // The rack lands as the ground stops.
-    _rackDrop = _juggler.delayCall(this, seconds - Racks::DROP_SECONDS, [this] { _builder->showRack(); });
+    _ground->move(_builder->direction, distance, first ? Ground::MOVEMENT_TIME_SLOW : Ground::MOVEMENT_TIME_QUICK);
     if (!first) _play(forward && _builder->step() == App::CAR_PART_WHEELS ? "scrape" : "roll");
     _builder->setWheelTracking(*_ground);
 }
@@ -165,6 +162,7 @@ void Make::_onGroundComplete() {
     if (_prevZone) std::exchange(_prevZone, nullptr)->dispose();
     _firstZoneShown = true;
     _atStep = true;
+    _builder->showRack();
     _displayCurrentButtons();
     _appearances->showCharacter(App::inst().CURRENT_CHARACTER, true);
 }
