@@ -257,6 +257,25 @@ TEST_F(Workshop, AStepChangeGoesThroughItsPhasesOneAfterAnother) {
     }
 }
 
+TEST_F(Workshop, TheWholeScreenGoesBlackBeforeTheGallery) {
+    reachStep(4);
+    builder.decorate(1);  // so that the arms work on the last step too
+    builder.next();
+    const auto black = [](const Picture& shot) {
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x)
+                if (shot.at(x, y)[0] > 8 || shot.at(x, y)[1] > 8 || shot.at(x, y)[2] > 8) return false;
+        }
+        return true;
+    };
+    bool wentBlack = false;
+    while (player.screen() == "make" && !wentBlack) {
+        player.wait(0.1);
+        wentBlack = black(player.runtime().screenshot());
+    }
+    EXPECT_TRUE(wentBlack);
+}
+
 TEST_F(Workshop, NoButtonShowsWhileTheSceneryMoves) {
     reachStep(0);
     builder.next();
