@@ -46,15 +46,14 @@ Make::Make(double screenWidth, double screenHeight, Clock& clock, Atlases atlase
     _configBg();
     _zoneContainer = add<Container>();
     _createButtons();
-    // The buttons in the bottom corners are as large as the menu's in the top ones. Done is measured, since it has no
-    // spring-in to shrink it until it shows.
-    const Point corner = Point{_done->width(), _done->height()} + Point{CORNER_GAP, CORNER_GAP};
-    _appearances = add<CharacterAppearance>(screenWidth, screenHeight, armatures, clock, corner.y);
+    _appearances = add<CharacterAppearance>(screenWidth, screenHeight, armatures, clock);
     _appearances->setTouchable(false);
 
     // Beneath the menu's corner buttons.
     _builder = clipLayer().addChildAt(make<MakeNative>(screenWidth, screenHeight, clock, showHelp), 0);
-    _builder->keepRacksClearOfSides(corner.x);
+    // The racks leave room for the buttons in the top corners, which are as wide as Done. Done is measured, since it
+    // has no spring-in to shrink it until it shows.
+    _builder->keepRacksClearOfSides(_done->width() + CORNER_GAP);
     _listenToBuilder();
     _createUnlockPanel();
     Stage::inst().addEventListener(TOUCH, this, &Make::_onTouch);
