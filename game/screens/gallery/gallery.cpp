@@ -20,7 +20,6 @@ constexpr double SNAP_SECONDS = 0.4;
 constexpr double SWOOSH_DISTANCE = 40;
 constexpr double TAP_DISTANCE = 10;
 constexpr double HINT_OFFSET = 35;
-constexpr double CORNER_GAP = 6;  // between a peeking character and a corner button
 
 bool deleteMode() { return ApplicationStatics::inst().GALLERY_DELETE_MODE; }
 
@@ -42,9 +41,7 @@ void Gallery::initScreen() {
     _sparkle->sp()->setName("hint");
     _sparkle->setX(screenW / 2);
     addChild(_sparkle->sp())->setTouchable(false);
-    // A peeking character keeps clear of the buttons in the corners, which are all of the menu's size.
-    _characters =
-        add<CharacterAppearance>(screenW, screenH, _getAllSkeletons(), *juggler, _makeButton->height() + CORNER_GAP);
+    _characters = add<CharacterAppearance>(screenW, screenH, _getAllSkeletons(), *juggler);
 }
 
 void Gallery::_addCarousel() {

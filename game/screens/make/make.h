@@ -68,7 +68,6 @@ private:
     std::shared_ptr<MakeNative> _builder;
     std::shared_ptr<UnlockPanel> _unlockPanel;
 
-    Pending _rackDrop;
     OneFinger _finger;
     bool _enabled = true;
     bool _firstZoneShown = false;
