@@ -62,8 +62,12 @@ Picture atFactor(const Picture& picture, int from, int to) {
 Picture readCarPicture(const std::string& id, int factor) {
     Picture picture = AtlasGenerator::readStoredAtlas(FOLDER, id, factor);
     const std::string file = AtlasGenerator::storedPicture(FOLDER, id, factor).string();
-    if (picture.width <= STAND_IN_MAX_PIXELS)
-        throw Error("{} is no wider than the stand-in for a missing picture", file);
+    // Nor may the smallest size made from it be, or that one would be taken for the stand-in.
+    int smallest = picture.width;
+    for (int step = factor; step > 1; step /= 2) smallest /= 2;
+    if (smallest <= STAND_IN_MAX_PIXELS)
+        throw Error("{} is too narrow: at the smallest size it is no wider than the stand-in for a missing picture",
+                    file);
     // Each size is half of the one above, and the largest can be no larger than a picture can be.
     const int largest = MAX_PICTURE_SIDE * factor / LARGEST_FACTOR;
     if (picture.width > largest || picture.height > largest)

@@ -4,7 +4,8 @@
 //
 // The input is the XML, then the PNG from its signature on. The pair is stored as the first car's, at every factor
 // that the first byte's low bits choose, for a save that has a sound car in that slot and another beside it; the next
-// two bits choose the factor of the display.
+// two bits choose the factor of the display, and the bit after them whether the other factors hold a sound picture of
+// the car, as the workshop leaves them, or nothing.
 
 #include "framework/app/assets.h"
 #include "framework/screendata/resource_items.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
 constexpr int FACTORS[]{1, 2, 4};
+constexpr uint8_t OTHER_SIZES_SOUND = 0x20;
 
 /// Everything that the first car's pictures must never cost.
 struct Others {
@@ -124,7 +126,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::vector<int> stored;
         const int factors = (data[0] & 7) != 0 ? data[0] & 7 : 1;
         for (const int factor : FACTORS) {
-            if ((factors & factor) == 0) continue;
+            if ((factors & factor) == 0) {
+                if ((data[0] & OTHER_SIZES_SOUND) != 0)
+                    AtlasGenerator::generateAtlas(Picture::blank(100 * factor, 40 * factor), "car/", "car1", factor);
+                continue;
+            }
             const std::string stem = "assets/gfx/car/car1" + GfxPath::marker(factor);
             sandbox.store(stem + ".xml", xml);
             sandbox.store(stem + ".png", picture);
