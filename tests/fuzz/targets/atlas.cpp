@@ -19,6 +19,7 @@
 #include "platform/storage/png.h"
 #include "platform/storage/xml.h"
 #include "tests/fuzz/support.h"
+#include "tests/game/saved_car.h"
 
 using namespace platform;
 using namespace framework;
@@ -28,27 +29,6 @@ namespace {
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
 constexpr int FACTORS[]{1, 2, 4};
 constexpr uint8_t OTHER_SIZES_SOUND = 0x20;
-
-/// Everything that the first car's pictures must never cost.
-struct Others {
-    bool accepted;
-    std::optional<std::string> language;
-    int coins;
-    int wins;
-    std::vector<bool> wheels;
-    std::shared_ptr<const game::CarData> secondCar;
-
-    static Others now() {
-        const auto& saved = game::CustomUserData::inst();
-        return {saved.accepted(), saved.chosenLang(),     saved.coinsCollected(),
-                saved.racesWon(), saved.unlockedWheels(), saved.car(1)};
-    }
-    bool operator==(const Others& other) const {
-        return std::tie(accepted, language, coins, wins, wheels) ==
-                   std::tie(other.accepted, other.language, other.coins, other.wins, other.wheels) &&
-               secondCar && other.secondCar && *secondCar == *other.secondCar;
-    }
-};
 
 bool isThere(const Path& path) {
     std::error_code ignored;
@@ -136,12 +116,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             sandbox.store(stem + ".png", picture);
             stored.push_back(factor);
         }
-        const Others before = Others::now();
+        const tests::SaveBesideCar before(0);
 
         game::logos::mendCarPictures();
         const int display = FACTORS[(data[0] >> 3) % 3];
         checkAsLogosScreen(display);
-        fuzz::check(Others::now() == before, "the first car's pictures cost more than that car");
+        fuzz::check(tests::SaveBesideCar(0) == before, "the first car's pictures cost more than that car");
         if (!userData->car(0)) {
             for (const int factor : FACTORS) {
                 fuzz::check(!AtlasGenerator::isStored("car/", "car1", factor),

@@ -30,17 +30,6 @@ bool isThere(const Path& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-/// Everything that the pictures of the second car must never cost.
-struct Others {
-    bool accepted;
-    std::optional<std::string> language;
-    int coins;
-    int wins;
-    std::vector<bool> wheels;
-    std::optional<CarData> firstCar;
-    bool operator==(const Others&) const = default;
-};
-
 /// At 1366 by 768, which shows the cars' pictures at the factor 2.
 class CarPictures : public Test {
 protected:
@@ -55,11 +44,8 @@ protected:
     }
 
     static CustomUserData& saved() { return CustomUserData::inst(); }
-    static Others others() {
-        return {saved().accepted(),       saved().chosenLang(),
-                saved().coinsCollected(), saved().racesWon(),
-                saved().unlockedWheels(), saved().car(0) ? std::optional(*saved().car(0)) : std::nullopt};
-    }
+    /// Everything that the pictures of the second car must never cost.
+    static tests::SaveBesideCar others() { return tests::SaveBesideCar(1); }
     Path carFile(const std::string& name) const { return player.storage() / "assets/gfx/car" / name; }
 
     play::Player player{{.size = {1366, 768}, .seed = 1}};
@@ -109,7 +95,7 @@ TEST_F(CarPictures, ASizeThatIsMissingOrDamagedIsMadeAgainFromAGoodOne) {
         {"car2.xml", 6},    {"car2.xml", 7},    {"car2.xml", 7},    {"car2.xml", 7},    {"car2.xml", 7},
         {"car2.xml", 7},    {"car2.xml", 7},    {"car2.xml", 7},    {"car2@2x.png", 8},
     };
-    const Others before = others();
+    const tests::SaveBesideCar before = others();
     for (const auto& [name, damage] : cases) {
         SCOPED_TRACE(testing::Message() << name << " " << damage);
         tests::saveCar(1, "nibbet");
@@ -131,7 +117,7 @@ TEST_F(CarPictures, ASizeThatIsMissingOrDamagedIsMadeAgainFromAGoodOne) {
 }
 
 TEST_F(CarPictures, ACarWithNoSizeThatReadsIsTakenOutAloneAndItsFilesSetAside) {
-    const Others before = others();
+    const tests::SaveBesideCar before = others();
     for (const auto& [factor, width, height] : SIZES)
         writeFile(AtlasGenerator::storedPicture("car/", "car2", factor), "");
     const log::Capture logged;
@@ -155,7 +141,7 @@ TEST_F(CarPictures, TheLogosScreenMendsACarThatItWouldShowByTheStandInAndNothing
     fs::remove(carFile("car2@2x.xml"));
     fs::remove(carFile("car2@2x.png"));
     fs::create_directories(carFile("car2@2x.png.part/in_the_way"));
-    const Others before = others();
+    const tests::SaveBesideCar before = others();
     {
         const log::Capture logged;
         player.restart();
