@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/spritesheet/atlas_generator.h"
 #include "game/data/custom_user_data.h"
 
 namespace tests {
@@ -11,6 +12,15 @@ namespace tests {
 /// Stores a plain car and its picture at every size, as the workshop would. Call it before going to a screen that shows
 /// cars.
 void saveCar(int slot = 0, const std::string& character = "arvella", int body = 0, int wheel = 0);
+
+/// Pictures for a slot's car at every size, blank and small but as sound as the workshop's, and quick to write and
+/// read.
+inline void storeSmallCarPictures(int slot) {
+    for (const int factor : {1, 2, 4}) {
+        framework::AtlasGenerator::generateAtlas(platform::Picture::blank(80 * factor, 10 * factor), "car/",
+                                                 "car" + std::to_string(slot + 1), factor);
+    }
+}
 
 /// All that the save holds beside the car of one slot: what a fault of that car's must leave as it was.
 struct SaveBesideCar {

@@ -100,17 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         userData->unlockPart("wheels", 5);
         userData->setCarData(0, soundCar());
         userData->setCarData(1, soundCar());
-        for (const int factor : FACTORS) {
-            AtlasGenerator::generateAtlas(Picture::blank(100 * factor, 40 * factor), "car/", "car2", factor);
-        }
+        tests::storeSmallCarPictures(1);
+        if ((data[0] & OTHER_SIZES_SOUND) != 0) tests::storeSmallCarPictures(0);
         std::vector<int> stored;
         const int factors = (data[0] & 7) != 0 ? data[0] & 7 : 1;
         for (const int factor : FACTORS) {
-            if ((factors & factor) == 0) {
-                if ((data[0] & OTHER_SIZES_SOUND) != 0)
-                    AtlasGenerator::generateAtlas(Picture::blank(100 * factor, 40 * factor), "car/", "car1", factor);
-                continue;
-            }
+            if ((factors & factor) == 0) continue;
             const std::string stem = "assets/gfx/car/car1" + GfxPath::marker(factor);
             sandbox.store(stem + ".xml", xml);
             sandbox.store(stem + ".png", picture);

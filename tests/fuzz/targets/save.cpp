@@ -8,12 +8,12 @@
 //   3: the record, and a good spare copy.
 
 #include "framework/app/app_data.h"
-#include "framework/spritesheet/atlas_generator.h"
 #include "game/custom_game.h"
 #include "game/data/custom_user_data.h"
 #include "game/screens/translation/translation.h"
 #include "platform/storage/value.h"
 #include "tests/fuzz/support.h"
+#include "tests/game/saved_car.h"
 
 using namespace platform;
 using game::CustomUserData;
@@ -30,12 +30,6 @@ constexpr int GOOD_WHEEL = 15;  // bought, since it is not free
 CustomUserData& start() {
     make<game::CustomGame>();
     return CustomUserData::inst();
-}
-
-/// The first car's pictures, as the workshop leaves them: without them the start would take the car out.
-void storeFirstCarsPictures() {
-    for (const int factor : {1, 2, 4})
-        framework::AtlasGenerator::generateAtlas(Picture::blank(100 * factor, 40 * factor), "car/", "car1", factor);
 }
 
 /// A record that a child has played into: coins, a bought wheel and a car.
@@ -65,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& good = goodRecord();  // once, in a sandbox of its own
     return fuzz::readAfterChoices(data, size, 1, [&](std::string_view rest, fuzz::Sandbox& sandbox) {
         sandbox.ship(game::Translation::FILE_PATH, "<translations/>");  // the texts play no part here
-        storeFirstCarsPictures();
+        // The first car's pictures, as the workshop leaves them: without them the start would take the car out.
+        tests::storeSmallCarPictures(0);
         const int layout = data[0] % 4;
         const auto [first, second] = fuzz::splitAt(rest, SPARE_MARK);
         switch (layout) {
@@ -111,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fuzz::Sandbox alone;
             alone.ship(game::Translation::FILE_PATH, "<translations/>");
             alone.store(RECORD, spare);
-            storeFirstCarsPictures();
+            tests::storeSmallCarPictures(0);
             start();
             fuzz::check(readText(alone.storage() / RECORD) == written,
                         "a damaged or missing record did not give way to its spare copy whole");
