@@ -54,10 +54,11 @@ Bytes readRegularFile(const Path& path) {
     return bytes;
 }
 
-/// Whether a region side of `region` pixels fits a picture side of `picture` pixels as the generator writes them.
+/// Whether a region side of `region` pixels fits a picture side of `picture` pixels as the generator writes them, with
+/// `FORCE_POWER_OF_2` set or not.
 bool fitsSide(double region, int picture) {
     if (region == picture) return true;
-    if (!AtlasGenerator::FORCE_POWER_OF_2 || !(region >= 1 && region < picture)) return false;
+    if (!(region >= 1 && region < picture)) return false;
     const auto side = static_cast<int>(region);
     return side == region && picture == SpritesheetMaker::getNextPowerOfTwo(std::max(side, 2));
 }
