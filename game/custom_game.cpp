@@ -18,7 +18,7 @@ void CustomGame::_init() {
     const auto userData = make<CustomUserData>();
     AppData::inst().userData = userData;
     userData->restore();
-    logos::discardUnreadableCarPictures();
+    logos::mendCarPictures();
     if (const auto& language = userData->chosenLang(); language && !language->empty()) {
         Translation::inst().LANGUAGE = *language;
         Translation::inst().parseLanguageData();

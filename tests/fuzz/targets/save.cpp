@@ -13,6 +13,7 @@
 #include "game/screens/translation/translation.h"
 #include "platform/storage/value.h"
 #include "tests/fuzz/support.h"
+#include "tests/game/saved_car.h"
 
 using namespace platform;
 using game::CustomUserData;
@@ -58,6 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& good = goodRecord();  // once, in a sandbox of its own
     return fuzz::readAfterChoices(data, size, 1, [&](std::string_view rest, fuzz::Sandbox& sandbox) {
         sandbox.ship(game::Translation::FILE_PATH, "<translations/>");  // the texts play no part here
+        // The first car's pictures, as the workshop leaves them: without them the start would take the car out.
+        tests::storeSmallCarPictures(0);
         const int layout = data[0] % 4;
         const auto [first, second] = fuzz::splitAt(rest, SPARE_MARK);
         switch (layout) {
@@ -103,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fuzz::Sandbox alone;
             alone.ship(game::Translation::FILE_PATH, "<translations/>");
             alone.store(RECORD, spare);
+            tests::storeSmallCarPictures(0);
             start();
             fuzz::check(readText(alone.storage() / RECORD) == written,
                         "a damaged or missing record did not give way to its spare copy whole");

@@ -115,12 +115,22 @@ TEST(Png, KeepsItsPixelsAndItsChunks) {
 
 TEST(Png, OneThatIsCutShortOrHugeIsAnErrorThatNamesIt) {
     constexpr size_t ENDING = 16;  // the last checksum and the end mark, which the pixels can do without
-    const Bytes png = encodePng(blocks({{RED, GREEN}}, 4));
+    const Picture picture = blocks({{RED, GREEN}}, 4);
+    const Bytes png = encodePng(picture);
     std::vector<Bytes> malformed{encodePng(Picture::blank(MAX_PICTURE_SIDE + 1, 1))};
     for (size_t size = 0; size < png.size() - ENDING; ++size) malformed.emplace_back(png.data(), png.data() + size);
     for (const Bytes& bytes : malformed) {
         EXPECT_THAT([&] { decodePng(bytes, "bad.png"); }, ThrowsMessage<Error>(HasSubstr("bad.png")));
         EXPECT_FALSE(findPngChunk(bytes, "skEl"));
+    }
+    // Cut within those, with every pixel there: refused in the same way, or read whole.
+    for (size_t cut = 1; cut <= ENDING; ++cut) {
+        const Bytes bytes(png.begin(), png.end() - static_cast<ptrdiff_t>(cut));
+        try {
+            EXPECT_EQ(decodePng(bytes, "cut.png"), picture) << cut;
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), HasSubstr("cut.png")) << cut;
+        }
     }
 }
 
