@@ -2,28 +2,11 @@
 
 #include <set>
 
+#include "tests/game/ink.h"
 #include "tests/game/race/race_test.h"
 
 namespace tests {
 namespace {
-
-/// Where the pictures beneath `node` leave pixels on the stage: their rectangles less the margins that their atlas
-/// trimmed off, which are transparent.
-void addInk(const Node& node, std::optional<Rect>& ink) {
-    if (!node.visible() || node.absent() || node.alpha() == 0) return;
-    if (const auto* image = dynamic_cast<const Image*>(&node); image && image->texture()) {
-        const Texture& texture = image->texture();
-        const Rect area = image->localBounds();
-        const double across = area.width / texture.frame().width;
-        const double down = area.height / texture.frame().height;
-        const Rect drawn{-texture.frame().x * across, -texture.frame().y * down, texture.region().width * across,
-                         texture.region().height * down};
-        const Rect onStage = image->matrixTo(nullptr).apply(drawn);
-        ink = ink ? ink->united(onStage) : onStage;
-    }
-    if (const auto* container = dynamic_cast<const Container*>(&node))
-        for (const auto& child : container->children()) addInk(*child, ink);
-}
 
 class RacerFit : public RaceTest {
 protected:
@@ -40,8 +23,7 @@ protected:
         std::set<std::string> cut;
         const Rect stage{0, 0, player.stageSize().x, player.stageSize().y};
         for (const auto& racer : race().soapBoxes()) {
-            std::optional<Rect> ink;
-            addInk(*racer, ink);
+            const std::optional<Rect> ink = inkOnStage(*racer);
             const Rect drawn = ink.value_or(Rect{});
             if (!ink || drawn.united(stage) != stage)
                 cut.insert(fmt::format("{} at {:.1f}, {:.1f}, {:.1f}, {:.1f}", racer->progressInfo().id, drawn.x,
