@@ -5,6 +5,7 @@
 #include "framework/audio/snd_mgr.h"
 #include "game/screens/bonus/bonus_game_screen.h"
 #include "platform/core/log.h"
+#include "tests/game/ink.h"
 #include "tests/game/saved_car.h"
 #include "tools/play/pilot.h"
 
@@ -236,6 +237,21 @@ TEST_F(Bonus, TheCounterStaysOverTheWorldUnderThePracticeAndACaptionStandsOverOr
         EXPECT_EQ(caption->y(), ring->y() < 200 ? 90 : -115);
     }
     EXPECT_GT(captions, 0);
+}
+
+TEST_F(Bonus, EveryCarStaysWholeOnTheScreenWithItsBalloonsAtTheCeiling) {
+    for (const std::string_view character : App::CHARACTERS) {
+        SCOPED_TRACE(character);
+        tests::saveCar(0, std::string(character));
+        enterWithoutPractice();
+        player.waitFor([&] { return world().x() < 0; }, "the flight");
+        player.down(FINGER, SKY);
+        player.waitFor([&] { return world().car().y() == 90; }, "the ceiling", 10);
+        const auto ink = tests::inkOnStage(world().car());
+        ASSERT_TRUE(ink);
+        EXPECT_GE(ink->y, 0);
+        player.up(FINGER);
+    }
 }
 
 TEST_F(Bonus, AFingerLiftedUnderTheMenuStopsLifting) {
