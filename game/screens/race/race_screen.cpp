@@ -171,8 +171,6 @@ void RaceScreen::_leaveByAdvertOr(const std::string& id) {
 void RaceScreen::enable(bool on) {
     if (_results) _results->enable(on);
     if (_race) _race->enable(on && _phase == Phase::Racing);
-    // A popup reaches up to the counter. At the finish the counter fades out by itself.
-    if (_counter) _counter->setVisible(on || _phase == Phase::Finished);
     CustomScreenBase::enable(on);
 }
 

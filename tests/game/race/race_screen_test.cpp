@@ -183,13 +183,13 @@ TEST_F(Racing, LeavingTheApplicationPausesARunningRaceUntilItIsResumed) {
     EXPECT_GT(racer(0).x(), paused);
 }
 
-TEST_F(Racing, ThePausePopupHidesTheCoinCounterUntilItCloses) {
+TEST_F(Racing, TheCoinCounterStaysUnderThePausePopup) {
     startRacing(EASY);
     player.wait(1);
     ASSERT_TRUE(player.find("counter"));
     player.tap("pause");
     player.untilShown("closeButton");
-    EXPECT_FALSE(player.find("counter"));
+    EXPECT_TRUE(player.find("counter"));
     player.tap("closeButton");
     player.wait(0.1);
     EXPECT_TRUE(player.find("counter"));

@@ -5,6 +5,7 @@
 #include "framework/audio/snd_mgr.h"
 #include "game/screens/bonus/bonus_game_screen.h"
 #include "platform/core/log.h"
+#include "tests/game/ink.h"
 #include "tests/game/saved_car.h"
 #include "tools/play/error_watch.h"
 #include "tools/play/pilot.h"
@@ -247,26 +248,40 @@ TEST_F(Bonus, OtherFingersChangeNothingOfAHoldInFlightOrInPractice) {
     EXPECT_THAT(flights, testing::Each(flights[0]));
 }
 
-TEST_F(Bonus, PracticeCoversTheCounterAndShowsTheRingsCaptionWhole) {
-    for (const Size size : {Size{1024, 768}, Size{1366, 768}, Size{2400, 1080}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
-        player.restart(size);
-        tests::saveCar();
-        player.goTo(App::SCREEN_BONUS_GAME);
-        player.untilShown("help_panel");
-        player.wait(1.5);  // the first ring's caption comes by a timer that the practice does not stop
-        EXPECT_FALSE(shown("counter"));
-        const double width = player.stageSize().x;
-        if (const Node* caption = player.find("bonus_game_ring")) {
-            EXPECT_GE(caption->globalBounds().x, 0);
-            EXPECT_LE(caption->globalBounds().right(), width);
-        }
+TEST_F(Bonus, TheCounterStaysOverTheWorldUnderThePracticeAndACaptionStandsOverOrUnderItsRing) {
+    player.goTo(App::SCREEN_BONUS_GAME);
+    player.untilShown("help_panel");
+    const auto depth = [&](const Node& node) { return screen().childIndex(node); };
+    ASSERT_TRUE(shown("counter"));
+    EXPECT_GT(depth(player.get("counter")), depth(world()));
+    EXPECT_LT(depth(player.get("counter")), depth(*player.get("help_panel").parent()));
 
-        player.tap("close_btn");
-        player.wait(0.1);
-        EXPECT_TRUE(shown("counter"));
-        player.untilShown("bonus_game_ring");
-        EXPECT_LE(player.get("bonus_game_ring").globalBounds().right(), width);
+    player.tap("close_btn");
+    player.untilShown("bonus_game_ring");
+    EXPECT_TRUE(shown("counter"));
+    int captions = 0;
+    for (const auto& ring : world().rings()) {
+        const auto caption = ring->findChild("bonus_game_ring");
+        if (!caption) continue;
+        ++captions;
+        EXPECT_DOUBLE_EQ(caption->x(), -caption->width() / 2);
+        EXPECT_EQ(caption->y(), ring->y() < 200 ? 90 : -115);
+    }
+    EXPECT_GT(captions, 0);
+}
+
+TEST_F(Bonus, EveryCarStaysWholeOnTheScreenWithItsBalloonsAtTheCeiling) {
+    for (const std::string_view character : App::CHARACTERS) {
+        SCOPED_TRACE(character);
+        tests::saveCar(0, std::string(character));
+        enterWithoutPractice();
+        player.waitFor([&] { return world().x() < 0; }, "the flight");
+        player.down(FINGER, SKY);
+        player.waitFor([&] { return world().car().y() == 90; }, "the ceiling", 10);
+        const auto ink = tests::inkOnStage(world().car());
+        ASSERT_TRUE(ink);
+        EXPECT_GE(ink->y, 0);
+        player.up(FINGER);
     }
 }
 
