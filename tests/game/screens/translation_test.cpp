@@ -74,6 +74,21 @@ TEST(Translations, InstructionsFitTheirPanelsInTwoLines) {
     }
 }
 
+TEST(Translations, APanelsTextStandsWhereItsOwnSizePutsItWhateverRoomItsPictureLeaves) {
+    play::Player player;
+    player.goTo("character");
+    auto& panel = player.get<TranslationDisplay>(Translation::CHARACTER_INSTRUCTIONS.id);
+    for (const char* text : {"one line", "two\nlines", "three\nlines\nin all"}) {
+        panel.updateText(text);
+        const Node* shown = nullptr;
+        for (const auto& child : panel.children())
+            if (dynamic_cast<const FormattedText*>(child.get())) shown = child.get();
+        ASSERT_TRUE(shown);
+        EXPECT_NEAR(shown->x(), -shown->width() / 2, 1e-9) << text;
+        EXPECT_NEAR(shown->y(), 10 - shown->height() / 2, 1e-9) << text;
+    }
+}
+
 TEST(Translations, TheLoadingClipsPanelFollowsItsWordOrItsArabicPicture) {
     const play::Player player;
     const auto message = makeSymbol<LoadingMessage>("LoadingMessage");
