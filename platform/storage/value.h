@@ -38,6 +38,10 @@ public:
     const T* as() const {
         return std::get_if<T>(&_data);
     }
+    template <class T>
+    T* as() {
+        return std::get_if<T>(&_data);
+    }
     /// A whole number or a real.
     std::optional<double> number() const;
     /// A map's entry; a null value when there is none, or this is no map.
