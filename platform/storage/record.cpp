@@ -76,9 +76,9 @@ bool Record::setAside(std::string_view cause) {
 
 std::optional<std::string> Record::_load(const Path& file) {
     try {
-        auto value = Value::fromJson(asText(readFile(file, MAX_BYTES)));
+        auto value = Value::fromJson(asText(readFile(file, MAX_BYTES)), MAX_VALUES);
         auto* map = value ? value->as<Value::Map>() : nullptr;
-        if (!map) return fmt::format("{}: it holds no JSON object", file.string());
+        if (!map) return fmt::format("{}: it holds no JSON object of at most {} values", file.string(), MAX_VALUES);
         _values = std::move(*map);
         return std::nullopt;
     } catch (const Error& error) {

@@ -15,6 +15,8 @@ public:
     /// A full record of the game is about 10 KB; this leaves room for a hundred times as much, and keeps what reading
     /// takes to a few tens of MiB whatever the folder holds.
     static constexpr uintmax_t MAX_BYTES = uintmax_t{1} << 20;
+    /// A full record holds about 700 values. Each takes some tens of bytes in memory, whatever its few in the file.
+    static constexpr size_t MAX_VALUES = size_t{1} << 16;
 
     /// The one record of that name. Throws an `Error` for a name that is not a plain file name, or a damaged file that
     /// cannot be set aside.

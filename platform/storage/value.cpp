@@ -10,9 +10,13 @@ using Json = nlohmann::json;
 
 constexpr int MAX_DEPTH = 64;
 
+bool isContainer(const Value& value) { return value.as<Value::List>() || value.as<Value::Map>(); }
+
 /// Builds the values straight from the text, with no tree of the library's own beside them.
 class Builder : public nlohmann::json_sax<Json> {
 public:
+    explicit Builder(size_t maxValues) : _valuesLeft(maxValues) {}
+
     bool null() override { return _put(nullptr); }
     bool boolean(bool flag) override { return _put(flag); }
     bool number_integer(int64_t whole) override { return _put(whole); }
@@ -37,7 +41,7 @@ public:
 
 private:
     bool _open(Value container) {
-        if (_begun.size() > MAX_DEPTH) return false;
+        if (_begun.size() > MAX_DEPTH || _valuesLeft-- == 0) return false;
         _begun.push_back(std::move(container));
         return true;
     }
@@ -47,6 +51,7 @@ private:
         return _put(std::move(done));
     }
     bool _put(Value value) {
+        if (!isContainer(value) && _valuesLeft-- == 0) return false;
         if (_begun.empty()) {
             result = std::move(value);
         } else if (auto* list = _begun.back().as<Value::List>()) {
@@ -58,8 +63,9 @@ private:
         return true;
     }
 
-    std::vector<Value> _begun;       ///< the lists and maps begun and not yet ended, outermost first
-    std::vector<std::string> _keys;  ///< of the maps begun, each waiting for its value
+    std::vector<Value> _begun;  ///< the lists and maps begun and not yet ended, outermost first
+    std::vector<std::string> _keys;
+    size_t _valuesLeft;  ///< of the maps begun, each waiting for its value
 };
 
 struct ToLibrary {
@@ -81,8 +87,8 @@ struct ToLibrary {
 
 }  // namespace
 
-std::optional<Value> Value::fromJson(std::string_view text) {
-    Builder builder;
+std::optional<Value> Value::fromJson(std::string_view text, size_t maxValues) {
+    Builder builder(maxValues);
     if (!Json::sax_parse(text, &builder)) return std::nullopt;
     return std::move(builder.result);
 }

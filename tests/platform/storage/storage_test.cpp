@@ -86,15 +86,24 @@ TEST_F(Records, AnythingButARegularFileInItsPlaceIsSetAsideUnreadAndTheLastGoodC
     }
 }
 
-TEST_F(Records, OneLargerThanAnyRecordCanBeIsSetAsideUnread) {
-    std::string large = R"({"coins":1,"more":[)";
-    while (large.size() <= Record::MAX_BYTES) large += "0,";
-    large += "0]}";
-    writeFile(file, large);
-    const log::Capture log;
-    EXPECT_EQ(Record(file).get("coins"), Value(170));
-    EXPECT_EQ(readText(file.string() + ".damaged-1"), large);
-    EXPECT_THAT(log.errors(), testing::ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("bytes"))));
+TEST_F(Records, OneLargerThanAnyRecordCanBeIsSetAside) {
+    const auto withList = [](const std::string& item, size_t count) {
+        std::string text = R"({"coins":1,"more":[)";
+        for (size_t i = 0; i < count; ++i) text += item + ",";
+        return text + item + "]}";
+    };
+    const std::pair<std::string, const char*> large[]{{withList("0", Record::MAX_BYTES / 2), "bytes"},
+                                                      {withList("0", Record::MAX_VALUES), "values"}};
+    for (int number = 1; const auto& [text, cause] : large) {
+        SCOPED_TRACE(cause);
+        writeFile(file, text);
+        const log::Capture log;
+        EXPECT_EQ(Record(file).get("coins"), Value(170));
+        EXPECT_EQ(readText(fmt::format("{}.damaged-{}", file.string(), number++)), text);
+        EXPECT_THAT(log.errors(), testing::ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr(cause))));
+    }
+    writeFile(file, withList("0", 1000));
+    EXPECT_EQ(Record(file).get("coins"), Value(1));
 }
 
 TEST_F(Records, NothingInTheTemporaryFilesPlaceIsWrittenThroughOrWaitedFor) {
