@@ -162,6 +162,8 @@ void writeFile(const Path& path, std::span<const uint8_t> bytes) {
         const Path aside = setAside(place);
         log::error("ERROR : Files : write > {} was a folder, and was set aside as {}", place.string(), aside.string());
     }
+    if (const std::string kind = kindOf(temporary); kind != "nothing" && kind != "a regular file")
+        log::error("ERROR : Files : write > {} was {}, and was removed", temporary.string(), kind);
     if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) fail(path, "write");  // a link is removed, not followed
     const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK);
     if (!transfer(::write, file.fd(), bytes) || ::fsync(file.fd()) != 0 ||

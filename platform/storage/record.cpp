@@ -36,7 +36,8 @@ Path Record::_fileOf(const std::string& name) {
 Record::Record(Path file) : _file(std::move(file)) {
     if (isPresent(_file)) {
         const auto failure = _load(_file);
-        if (!failure) return;
+        _fromFile = !failure;
+        if (_fromFile) return;
         _setAside(*failure);
     }
     // The file is damaged, or missing: an earlier run set it aside and ended before it wrote a new one, or something
@@ -68,8 +69,12 @@ void Record::flush() {
 }
 
 bool Record::setAside(std::string_view cause) {
-    if (isPresent(_file)) _setAside(fmt::format("{}: {}", _file.string(), cause));
-    const bool taken = _loadSpare();
+    bool taken = false;
+    if (_fromFile) {
+        _setAside(fmt::format("{}: {}", _file.string(), cause));
+        _fromFile = false;
+        taken = _loadSpare();
+    }
     if (!taken) keepSpare();
     return taken;
 }

@@ -34,7 +34,8 @@ public:
     void flush();
 
     /// For a file that was read but lost values in the reading: sets it aside, and takes the last good copy in its
-    /// place when that can be read. When it cannot, the values stay as they are. True when the copy was taken.
+    /// place when that can be read. When it cannot, or the values came from that copy already, they stay as they are.
+    /// True when the copy was taken.
     bool setAside(std::string_view cause);
     /// The last good copy is not written again in this run: what the record holds now lost values in reading.
     void keepSpare() { _writeSpare = false; }
@@ -53,6 +54,7 @@ private:
     Path _file;
     Value::Map _values;
     bool _writeSpare = true;
+    bool _fromFile = false;  ///< the values are those of the file, not of the last good copy
 };
 
 }  // namespace platform

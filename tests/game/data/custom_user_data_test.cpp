@@ -257,6 +257,21 @@ TEST_F(SaveData, ARecordThatLosesAValueInReadingIsSetAsideForItsGoodCopy) {
     }
 }
 
+TEST_F(SaveData, ASpareCopyThatLosesValuesServesAsFarAsItReadsAndIsKept) {
+    data->setCarData(2, carWithWheels({1}));
+    Value::Map spareValues = *onDisk().as<Value::Map>();
+    spareValues["coinsCollected"] = 12.5;
+    const std::string spareText = Value(spareValues).toJson();
+    writeFile(spare(), spareText);
+    std::filesystem::remove(_storage / "tobbler_3.json");
+    const log::Capture log;
+    start();
+    EXPECT_TRUE(data->car(2));
+    EXPECT_EQ(log.count("coinsCollected"), 1);
+    EXPECT_EQ(readText(spare()), spareText);
+    EXPECT_FALSE(isFile(setAside(1)));
+}
+
 TEST_F(SaveData, IndicesOutOfRangeChangeNothingAndCountsDoNotWrap) {
     const Value before = onDisk();
     for (const int index : {-1, 44}) {
