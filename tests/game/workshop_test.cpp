@@ -347,7 +347,9 @@ TEST_F(Workshop, LockedBodiesRefuseAndHomeAsksFirst) {
 
 TEST_F(Workshop, ACarWhosePictureCannotBeWrittenLeavesItsSlotEmpty) {
     reachStep(4);
-    std::filesystem::create_directories(player.storage() / "assets/gfx/car/car1@4x.png.part");
+    const Path cars = player.storage() / "assets/gfx/car";
+    std::filesystem::remove_all(cars);
+    writeFile(cars, "in the way");  // of the pictures' folder
     builder.next();
     player.until("gallery");
     EXPECT_FALSE(save().isCarData());

@@ -3,6 +3,7 @@
 #include "platform/core/error.h"
 #include "platform/rig/rig.h"
 #include "tests/framework/small_app.h"
+#include "tests/support/full_disk.h"
 
 namespace tests {
 namespace {
@@ -30,10 +31,12 @@ TEST_F(Spritesheets, AStoredPictureIsLoadedInPlaceOfTheShippedOne) {
 }
 
 TEST_F(Spritesheets, AFailedWriteIsReportedAndLeavesNoHalfOfThePair) {
-    std::filesystem::create_directories(cars / "car1.xml/in_the_way");
-    EXPECT_FALSE(AtlasGenerator::generateAtlas(filled(10, 10, RED), "car/", "car1", 1));
+    {
+        const FullDisk full;
+        EXPECT_FALSE(AtlasGenerator::generateAtlas(filled(10, 10, RED), "car/", "car1", 1));
+    }
     EXPECT_TRUE(logged.contains("generateAtlas"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cars), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cars), {}), 0);
 }
 
 TEST_F(Spritesheets, AStoredPairReadsBackAsWrittenAndIsSetAsideUnderANameThatIsFree) {
