@@ -9,7 +9,7 @@
 #include "platform/core/background.h"
 #include "platform/display/stage.h"
 #include "platform/render/renderer.h"
-#include "platform/storage/png.h"
+#include "platform/storage/files.h"
 
 namespace framework {
 
@@ -52,14 +52,13 @@ void AssetLoader::fUnload() {
 
 void AssetLoader::_decode(const std::string& id, const std::string& path) {
     const Path file = Assets::getFile(path);
-    // A picture holds no more detail than the display can show.
-    const double detail = detailShown(Stage::inst().pixelsPerUnit(), AppData::inst().contentScaleFactorIndex);
     ++_outstanding;
     Background::inst().run(
         _load.get(),
-        [bytes = readFile(file), file, detail] {
-            return decodedSheet(
-                decodePng(bytes, file.string()), [file] { return decodePng(readFile(file), file.string()); }, detail);
+        [bytes = readFile(file), file, shownPerUnit = Stage::inst().pixelsPerUnit(),
+         madePerUnit = AppData::inst().contentScaleFactorIndex] {
+            return decodedForDisplay(
+                bytes, file.string(), [file] { return readFile(file); }, shownPerUnit, madePerUnit);
         },
         [this, id](const std::shared_ptr<Sheet>& sheet) {
             // The renderer takes its copy at once, so that the screen's pictures are not all held decoded together

@@ -151,6 +151,15 @@ std::vector<std::shared_ptr<Sheet>> ScreenBase::skeletonPictures() const {
     return pictures;
 }
 
+std::vector<std::shared_ptr<Sheet>> ScreenBase::ownPictures(const Atlases& shared) const {
+    std::vector<std::shared_ptr<Sheet>> pictures;
+    for (const auto& [id, atlas] : textureAtlases) {
+        if (const auto& sheet = atlas->texture().sheet(); sheet && !shared.contains(id)) pictures.push_back(sheet);
+    }
+    for (auto& picture : skeletonPictures()) pictures.push_back(std::move(picture));
+    return pictures;
+}
+
 void ScreenBase::_dispose() {
     for (const auto& item : screenData->displayAssets) item->clear();
     for (const DisplayAsset& record : std::exchange(_displayAssets, {})) record.asset->dispose();
