@@ -32,10 +32,10 @@ void AssetLoader::fLoad(ScreenData& screen, Atlases carriedOver, LoopTable* prev
     // The old screen's other sounds have stopped: they need not share memory with the new screen's pictures.
     std::erase_if(soundObjects, [this](const auto& entry) { return std::ranges::count(_keptLoops, entry.first) == 0; });
     for (const auto& [id, atlas] : screen.textureAtlases) {
-        if (!atlas->isClip && !carryOverContent.contains(id)) _decode(id, Statics::GFX_FOLDER + atlas->gfx);
+        if (!atlas->isClip && !carryOverContent.contains(id)) _decode(id, atlas->gfx);
     }
     for (const auto& [id, font] : screen.fonts) {
-        if (font->xml) _decode(id, Statics::FONT_FOLDER + font->gfx);
+        if (font->xml) _decode(id, font->gfx);
     }
     if (_outstanding == 0) _loadSounds();
 }

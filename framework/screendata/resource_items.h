@@ -13,7 +13,7 @@ struct AtlasData : DataItemBase {
     bool isClip = false;  ///< drawn at run time from the symbol named by `gfx`
     std::string xmlPath;
     std::optional<XmlNode> xml;
-    std::string gfx;  ///< the picture, below "gfx/"
+    std::string gfx;  ///< the picture, below the asset folder
     int scale;        ///< the content scale factor that it was read at, which a resize does not change
 };
 
@@ -22,7 +22,7 @@ struct FontData : DataItemBase {
 
     std::string xmlPath;
     std::optional<XmlNode> xml;
-    std::string gfx;  ///< the picture, below "font/"
+    std::string gfx;  ///< the picture, below the asset folder
 };
 
 struct BgData : DataItemBase {

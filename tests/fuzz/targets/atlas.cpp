@@ -37,7 +37,7 @@ Texture readAsScreen(int factor) {
     AppData::inst().contentScaleFactorIndex = factor;
     const auto entry = XmlNode::parse(R"(<atlas id="car1">car/car1.xml</atlas>)", "descriptor");
     const auto item = make<AtlasData>(entry);
-    const Path file = Assets::getFile(Statics::GFX_FOLDER + item->gfx);
+    const Path file = Assets::getFile(item->gfx);
     const auto picture = std::make_shared<const Picture>(decodePng(readFile(file), file.string()));
     const auto atlas =
         make<AtlasTexture>(Texture(std::make_shared<Sheet>(picture), item->scale), *item->xml, item->xmlPath);
