@@ -4,8 +4,6 @@
 
 namespace game::results {
 
-using Numbers = race::Numbers;
-
 /// The purse, with its origin at the top left.
 class Counter : public Container {
 public:

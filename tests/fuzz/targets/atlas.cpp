@@ -47,7 +47,7 @@ Texture readAsScreen(int factor) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return fuzz::readAfterChoices(data, size, 1, [&](std::string_view input, fuzz::Sandbox& sandbox) {
+    return fuzz::readAfterChoices(data, size, 1, [&](auto choice, std::string_view input, fuzz::Sandbox& sandbox) {
         sandbox.ship(game::Translation::FILE_PATH, "<translations/>");  // the texts play no part here
         const size_t pictureAt = std::min(input.find(PNG_SIGNATURE), input.size());
         const std::string_view xml = input.substr(0, pictureAt), picture = input.substr(pictureAt);
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         // A stored car's pair.
         std::vector<int> stored;
-        const int factors = (data[0] & 7) != 0 ? data[0] & 7 : 1;
+        const int factors = (choice[0] & 7) != 0 ? choice[0] & 7 : 1;
         for (const int factor : FACTORS) {
             if ((factors & factor) == 0) continue;
             const std::string stem = "assets/gfx/car/car1" + GfxPath::marker(factor);

@@ -4,7 +4,7 @@
 //
 // The first byte chooses how the files lie; the rest is split at "\n--spare--\n" where two files are needed:
 //   0: the record alone, or no file at all when the rest is empty;  1: the record, then its spare copy;
-//   2: only the spare copy, beside a record that an earlier start set aside when the first byte has its bit 4;
+//   2: only the spare copy, beside a record that an earlier start set aside when the first byte holds the bit worth 4;
 //   3: the record, and a good spare copy.
 
 #include "framework/app/app_data.h"
@@ -56,9 +56,9 @@ bool isRecord(std::string_view json) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& good = goodRecord();  // once, in a sandbox of its own
-    return fuzz::readAfterChoices(data, size, 1, [&](std::string_view rest, fuzz::Sandbox& sandbox) {
+    return fuzz::readAfterChoices(data, size, 1, [&](auto choice, std::string_view rest, fuzz::Sandbox& sandbox) {
         sandbox.ship(game::Translation::FILE_PATH, "<translations/>");  // the texts play no part here
-        const int layout = data[0] % 4;
+        const int layout = choice[0] % 4;
         const auto [first, second] = fuzz::splitAt(rest, SPARE_MARK);
         switch (layout) {
             case 0:
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 sandbox.store(SPARE, second);
                 break;
             case 2:
-                if ((data[0] & 4) != 0) sandbox.store(std::string(RECORD) + ".damaged-1", "");
+                if ((choice[0] & 4) != 0) sandbox.store(std::string(RECORD) + ".damaged-1", "");
                 sandbox.store(SPARE, rest);
                 break;
             default: {
