@@ -1,8 +1,8 @@
 #include "framework/screendata/resource_items.h"
 
-#include "framework/audio/snd_mgr.h"
 #include "framework/utils/gfx_path.h"
 #include "framework/utils/numbers.h"
+#include "platform/audio/sound.h"
 #include "platform/core/error.h"
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
@@ -62,7 +62,7 @@ AudioData::AudioData(const XmlNode& element)
     readText(element, "group", group);
 }
 
-void AudioData::_init() { SndMgr::inst().addAudioData(share(this)); }
+void AudioData::_init() { joinSoundGroup(share(this)); }
 
 TransitionData::TransitionData(const XmlNode& element)
     : DataItemBase(element), targetScreen(element.attribute("target")) {

@@ -57,6 +57,10 @@ protected:
     void _init() override;
 };
 
+/// What an `AudioData` asks of the sound manager as it is made, `addAudioData`. The sound manager stands above this
+/// folder, so this is declared here and defined beside it, in framework/audio.
+void joinSoundGroup(const std::shared_ptr<AudioData>& item);
+
 struct TransitionData : DataItemBase {
     static constexpr const char* TYPE_NONE = "none";
     static constexpr const char* TYPE_FADE = "fade";

@@ -4,9 +4,9 @@
 
 #include "framework/app/assets.h"
 #include "framework/audio/snd_mgr.h"
+#include "framework/screens/layout_tool.h"
 #include "framework/sprites/asset_creator.h"
 #include "framework/text/app_native_text.h"
-#include "framework/utils/layout_tool.h"
 #include "platform/core/log.h"
 #include "platform/display/stage.h"
 #include "platform/text/fonts.h"

@@ -8,7 +8,7 @@
 #include "framework/sprites/region_sprite.h"
 #include "platform/audio/mixer.h"
 #include "platform/core/clock.h"
-#include "platform/display/button.h"
+#include "platform/widgets/button.h"
 
 namespace framework {
 

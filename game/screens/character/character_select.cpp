@@ -4,7 +4,7 @@
 
 #include "framework/sprites/asset_creator.h"
 #include "framework/utils/array_utils.h"
-#include "game/screens/registry.h"
+#include "game/screens/registration.h"
 #include "platform/display/stage.h"
 
 namespace game {

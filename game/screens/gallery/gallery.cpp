@@ -5,7 +5,7 @@
 
 #include "framework/sprites/asset_creator.h"
 #include "game/screens/gallery/scrolling_background.h"
-#include "game/screens/registry.h"
+#include "game/screens/registration.h"
 #include "platform/display/stage.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "framework/audio/snd_mgr.h"
 #include "game/data/application_statics.h"
-#include "game/screens/registry.h"
+#include "game/screens/registration.h"
 #include "platform/clips/symbols.h"
 #include "platform/device/device.h"
 #include "platform/display/quad.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/race/results/counting_counter.h"
+#include "game/screens/common/digits/counting_counter.h"
 
 namespace game::results {
 

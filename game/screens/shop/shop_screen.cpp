@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "framework/sprites/asset_creator.h"
-#include "game/screens/registry.h"
+#include "game/screens/registration.h"
 #include "game/screens/shop/purchase.h"
 #include "platform/clips/symbols.h"
 #include "platform/display/stage.h"

@@ -1,4 +1,4 @@
-#include "framework/app/asset_loader.h"
+#include "framework/loading/asset_loader.h"
 
 #include <algorithm>
 
