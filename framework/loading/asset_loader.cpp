@@ -79,7 +79,7 @@ void AssetLoader::_loadSounds() {
         const auto loader = _soundLoaders.emplace_back(make<SoundLoader>(item->channels));
         loader->id = id;
         loader->addEventListener(SoundLoader::COMPLETE, this, &AssetLoader::_onSoundLoaded);
-        const std::string path = std::string(Statics::ASSET_FOLDER) + Statics::AUDIO_FOLDER + item->filePath;
+        const std::string path = pathWithin(std::string(Statics::ASSET_FOLDER) + Statics::AUDIO_FOLDER, item->filePath);
         if (item->isLibrary) {
             loader->fLoadLibrary(path, item->classPath);
         } else if (item->compressed) {
