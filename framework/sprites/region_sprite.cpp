@@ -4,7 +4,7 @@
 
 #include "framework/evt/events.h"
 #include "framework/sprites/dragging.h"
-#include "platform/display/button.h"
+#include "platform/widgets/button.h"
 
 namespace framework {
 

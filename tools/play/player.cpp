@@ -5,7 +5,7 @@
 
 #include "framework/audio/snd_mgr.h"
 #include "game/data/custom_user_data.h"
-#include "game/screens/menu/menu_config.h"
+#include "game/screens/common/menu_config.h"
 #include "game/screens/translation/translation.h"
 #include "platform/core/clock.h"
 #include "platform/display/stage.h"

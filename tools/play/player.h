@@ -4,7 +4,7 @@
 
 #include "game/doc.h"
 #include "platform/core/error.h"
-#include "platform/device/runtime.h"
+#include "platform/runtime/runtime.h"
 #include "platform/storage/scratch_folder.h"
 
 namespace play {

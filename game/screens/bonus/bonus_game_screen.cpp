@@ -1,7 +1,7 @@
 #include "game/screens/bonus/bonus_game_screen.h"
 
 #include "game/screens/bonus/bonus_title_screen.h"
-#include "game/screens/registry.h"
+#include "game/screens/registration.h"
 
 namespace game {
 namespace {

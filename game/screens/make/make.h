@@ -6,7 +6,7 @@
 #include "game/screens/make/ground.h"
 #include "game/screens/make/nativelayer/make_native.h"
 #include "game/screens/make/nativelayer/unlock_panel.h"
-#include "platform/display/button.h"
+#include "platform/widgets/button.h"
 
 namespace game::workshop {
 

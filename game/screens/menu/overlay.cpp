@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/data/application_statics.h"
-#include "game/screens/registry.h"
+#include "game/screens/registration.h"
 #include "platform/clips/symbols.h"
 #include "platform/device/device.h"
 #include "platform/display/quad.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/screens/screen_base.h"
+#include "game/screens/common/menu_config.h"
 #include "game/screens/menu/accept/accept_popup.h"
 #include "game/screens/menu/confirm/confirm_popup.h"
-#include "game/screens/menu/menu_config.h"
 #include "game/screens/menu/popup/menu_popup.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "framework/audio/snd_mgr.h"
 #include "framework/utils/array_utils.h"
 #include "game/data/ads_manager.h"
-#include "game/screens/registry.h"
+#include "game/screens/registration.h"
 #include "platform/core/log.h"
 
 namespace game {

@@ -51,7 +51,7 @@ std::shared_ptr<AtlasData> entryAsScreen(const std::string& id, int factor) {
 /// Builds the atlas as a screen would, and gives the region that the gallery shows.
 Texture readAsScreen(const std::string& id, int factor) {
     const auto item = entryAsScreen(id, factor);
-    const Path file = Assets::getFile(Statics::GFX_FOLDER + item->gfx);
+    const Path file = Assets::getFile(item->gfx);
     const auto picture = std::make_shared<const Picture>(decodePng(readFile(file), file.string()));
     const auto atlas =
         make<AtlasTexture>(Texture(std::make_shared<Sheet>(picture), item->scale), *item->xml, item->xmlPath);
@@ -73,7 +73,7 @@ void checkAsLogosScreen(int factor) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return fuzz::readAfterChoices(data, size, 1, [&](std::string_view input, fuzz::Sandbox& sandbox) {
+    return fuzz::readAfterChoices(data, size, 1, [&](auto choice, std::string_view input, fuzz::Sandbox& sandbox) {
         sandbox.ship(game::Translation::FILE_PATH, "<translations/>");  // the texts play no part here
         const size_t pictureAt = std::min(input.find(PNG_SIGNATURE), input.size());
         const std::string_view xml = input.substr(0, pictureAt), picture = input.substr(pictureAt);
@@ -101,9 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         userData->setCarData(0, soundCar());
         userData->setCarData(1, soundCar());
         tests::storeSmallCarPictures(1);
-        if ((data[0] & OTHER_SIZES_SOUND) != 0) tests::storeSmallCarPictures(0);
+        if ((choice[0] & OTHER_SIZES_SOUND) != 0) tests::storeSmallCarPictures(0);
         std::vector<int> stored;
-        const int factors = (data[0] & 7) != 0 ? data[0] & 7 : 1;
+        const int factors = (choice[0] & 7) != 0 ? choice[0] & 7 : 1;
         for (const int factor : FACTORS) {
             if ((factors & factor) == 0) continue;
             const std::string stem = "assets/gfx/car/car1" + GfxPath::marker(factor);
@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const tests::SaveBesideCar before(0);
 
         game::logos::mendCarPictures();
-        const int display = FACTORS[(data[0] >> 3) % 3];
+        const int display = FACTORS[(choice[0] >> 3) % 3];
         checkAsLogosScreen(display);
         fuzz::check(tests::SaveBesideCar(0) == before, "the first car's pictures cost more than that car");
         if (!userData->car(0)) {

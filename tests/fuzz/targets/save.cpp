@@ -5,7 +5,7 @@
 // The first byte chooses how the files lie; the rest is split at "\n--spare--\n" where two files are needed. Its
 // lowest two bits:
 //   0: the record alone, or no file at all when the rest is empty;  1: the record, then its spare copy;
-//   2: only the spare copy, beside a record that an earlier start set aside when the first byte has its bit 4;
+//   2: only the spare copy, beside a record that an earlier start set aside when the first byte holds the bit worth 4;
 //   3: the record, and a good spare copy.
 // Its next three bits put something other than the record in a file's place, where the record would lie:
 //   1: a FIFO in the temporary file's place;  2: a folder there;  3: a link there, to a file outside;
@@ -148,12 +148,12 @@ bool keepsEveryValue(const Value& stored, const Value& written) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& good = goodRecord();  // once, in a sandbox of its own
-    return fuzz::readAfterChoices(data, size, 1, [&](std::string_view rest, fuzz::Sandbox& sandbox) {
+    return fuzz::readAfterChoices(data, size, 1, [&](auto choice, std::string_view rest, fuzz::Sandbox& sandbox) {
         sandbox.ship(game::Translation::FILE_PATH, "<translations/>");  // the texts play no part here
         // The first car's pictures, as the workshop leaves them: without them the start would take the car out.
         tests::storeSmallCarPictures(0);
-        const int layout = data[0] % 4;
-        const auto intruder = static_cast<Intruder>((data[0] >> 3) % 8);
+        const int layout = choice[0] % 4;
+        const auto intruder = static_cast<Intruder>((choice[0] >> 3) % 8);
         const auto [first, second] = fuzz::splitAt(rest, SPARE_MARK);
         switch (layout) {
             case 0:
@@ -164,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 sandbox.store(SPARE, second);
                 break;
             case 2:
-                if ((data[0] & 4) != 0) sandbox.store(std::string(RECORD) + ".damaged-1", "");
+                if ((choice[0] & 4) != 0) sandbox.store(std::string(RECORD) + ".damaged-1", "");
                 sandbox.store(SPARE, rest);
                 break;
             default: {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "game/screens/race/results/counting_counter.h"
+#include "game/screens/common/digits/counting_counter.h"
 #include "tests/game/race/race_test.h"
 #include "tools/play/race_driver.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/screens/common/cart/cart.h"
 #include "game/screens/race/progress/progress_info.h"
 #include "game/screens/race/race_assets.h"
-#include "game/screens/race/soapbox/cart.h"
 #include "game/screens/race/track/lanes.h"
 
 namespace game::race {

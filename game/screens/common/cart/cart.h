@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/data/car_data.h"
-#include "game/screens/race/soapbox/driver.h"
-#include "game/screens/race/soapbox/shaker.h"
-#include "game/screens/race/soapbox/soap_box_wheel.h"
+#include "game/screens/common/cart/driver.h"
+#include "game/screens/common/cart/shaker.h"
+#include "game/screens/common/cart/soap_box_wheel.h"
 
 namespace game::race {
 

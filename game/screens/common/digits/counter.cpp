@@ -1,4 +1,4 @@
-#include "game/screens/race/counter.h"
+#include "game/screens/common/digits/counter.h"
 
 namespace game::race {
 namespace {

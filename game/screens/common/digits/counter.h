@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/race/numbers.h"
+#include "game/screens/common/digits/numbers.h"
 
 namespace game::race {
 

@@ -1,4 +1,4 @@
-#include "game/screens/race/soapbox/cart.h"
+#include "game/screens/common/cart/cart.h"
 
 #include <algorithm>
 

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "framework/screens/screen_factory.h"
 #include "game/prelude.h"
 
 namespace game {
-
-/// Makes every screen class and every clip class of the game known by its name.
-void registerScreens();
 
 /// For the screens' own `register` functions: `type` is the one in the descriptor.
 template <class Screen>

@@ -1,4 +1,4 @@
-#include "game/screens/make/nativelayer/parts/part.h"
+#include "game/screens/common/part.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "framework/utils/layout_tool.h"
+#include "framework/screens/layout_tool.h"
 
 #include "framework/app/app_data.h"
 #include "framework/sprites/dragging.h"
@@ -6,8 +6,8 @@
 #include "framework/utils/numbers.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
-#include "platform/display/button.h"
 #include "platform/display/stage.h"
+#include "platform/widgets/button.h"
 
 namespace framework {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/screens/registry.h"
+#include "game/registry.h"
 
 #include "game/screens/bonus/bonus_game_screen.h"
 #include "game/screens/character/character_select.h"

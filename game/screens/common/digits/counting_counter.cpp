@@ -1,4 +1,4 @@
-#include "game/screens/race/results/counting_counter.h"
+#include "game/screens/common/digits/counting_counter.h"
 
 namespace game::race {
 namespace {

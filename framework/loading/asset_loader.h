@@ -1,16 +1,11 @@
 #pragma once
 
-#include "framework/app/tables.h"
-#include "framework/evt/events.h"
+#include "framework/app/assets.h"
 
 namespace framework {
 
 class ScreenData;
 class SoundLoader;
-
-/// Each decoded picture is held by its sheet only until the renderer has a copy; the sheet reads its file again after a
-/// lost context.
-using DecodedPictures = ById<std::shared_ptr<Sheet>>;
 
 /// Decodes one screen's pictures, then loads its sounds, then sends `EVT_ASSETS_LOADED`.
 class AssetLoader : public EventDispatcher {

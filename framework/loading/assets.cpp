@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "framework/loading/asset_loader.h"
 #include "framework/screendata/screen_data.h"
 #include "platform/clips/symbols.h"
 #include "platform/core/background.h"
@@ -42,12 +43,22 @@ private:
     bool _loaded = false;
 };
 
+AssetLoader& loader() { return singleton<AssetLoader>(); }
+
 }  // namespace
 
 void Assets::fLoadAssets(ScreenData& screen, Atlases carriedOver, LoopTable* previousLoops) {
     auto& library = singleton<VectorLibrary>();
-    if (library.ready()) return _loader().fLoad(screen, std::move(carriedOver), previousLoops);
+    if (library.ready()) return loader().fLoad(screen, std::move(carriedOver), previousLoops);
     library.loadBefore({share(&screen), std::move(carriedOver), previousLoops ? *previousLoops : LoopTable{}});
 }
+
+void Assets::fUnload() { loader().fUnload(); }
+
+const DecodedPictures& Assets::fGetLoaders() { return loader().loaderContent; }
+const Atlases& Assets::fGetCarriedOver() { return loader().carryOverContent; }
+const SoundTable& Assets::fGetSounds() { return loader().soundObjects; }
+
+EventDispatcher& Assets::_loadEvents() { return loader(); }
 
 }  // namespace framework

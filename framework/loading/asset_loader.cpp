@@ -1,4 +1,4 @@
-#include "framework/app/asset_loader.h"
+#include "framework/loading/asset_loader.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "platform/core/background.h"
 #include "platform/display/stage.h"
 #include "platform/render/renderer.h"
-#include "platform/storage/png.h"
+#include "platform/storage/files.h"
 
 namespace framework {
 
@@ -32,10 +32,10 @@ void AssetLoader::fLoad(ScreenData& screen, Atlases carriedOver, LoopTable* prev
     // The old screen's other sounds have stopped: they need not share memory with the new screen's pictures.
     std::erase_if(soundObjects, [this](const auto& entry) { return std::ranges::count(_keptLoops, entry.first) == 0; });
     for (const auto& [id, atlas] : screen.textureAtlases) {
-        if (!atlas->isClip && !carryOverContent.contains(id)) _decode(id, Statics::GFX_FOLDER + atlas->gfx);
+        if (!atlas->isClip && !carryOverContent.contains(id)) _decode(id, atlas->gfx);
     }
     for (const auto& [id, font] : screen.fonts) {
-        if (font->xml) _decode(id, Statics::FONT_FOLDER + font->gfx);
+        if (font->xml) _decode(id, font->gfx);
     }
     if (_outstanding == 0) _loadSounds();
 }
@@ -52,14 +52,13 @@ void AssetLoader::fUnload() {
 
 void AssetLoader::_decode(const std::string& id, const std::string& path) {
     const Path file = Assets::getFile(path);
-    // A picture holds no more detail than the display can show.
-    const double detail = detailShown(Stage::inst().pixelsPerUnit(), AppData::inst().contentScaleFactorIndex);
     ++_outstanding;
     Background::inst().run(
         _load.get(),
-        [bytes = readFile(file), file, detail] {
-            return decodedSheet(
-                decodePng(bytes, file.string()), [file] { return decodePng(readFile(file), file.string()); }, detail);
+        [bytes = readFile(file), file, shownPerUnit = Stage::inst().pixelsPerUnit(),
+         madePerUnit = AppData::inst().contentScaleFactorIndex] {
+            return decodedForDisplay(
+                bytes, file.string(), [file] { return readFile(file); }, shownPerUnit, madePerUnit);
         },
         [this, id](const std::shared_ptr<Sheet>& sheet) {
             // The renderer takes its copy at once, so that the screen's pictures are not all held decoded together
@@ -80,7 +79,7 @@ void AssetLoader::_loadSounds() {
         const auto loader = _soundLoaders.emplace_back(make<SoundLoader>(item->channels));
         loader->id = id;
         loader->addEventListener(SoundLoader::COMPLETE, this, &AssetLoader::_onSoundLoaded);
-        const std::string path = std::string(Statics::ASSET_FOLDER) + Statics::AUDIO_FOLDER + item->filePath;
+        const std::string path = pathWithin(std::string(Statics::ASSET_FOLDER) + Statics::AUDIO_FOLDER, item->filePath);
         if (item->isLibrary) {
             loader->fLoadLibrary(path, item->classPath);
         } else if (item->compressed) {

@@ -1,4 +1,4 @@
-#include "game/screens/race/numbers.h"
+#include "game/screens/common/digits/numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/display/button.h"
+#include "platform/widgets/button.h"
 
 #include "platform/text/text_field.h"
 
