@@ -4,8 +4,8 @@
 #include "game/data/ads_manager.h"
 #include "game/data/custom_user_data.h"
 #include "game/loading_message.h"
+#include "game/registry.h"
 #include "game/screens/logos/car_pictures.h"
-#include "game/screens/registry.h"
 #include "game/screens/translation/translation.h"
 #include "platform/clips/symbols.h"
 #include "platform/display/stage.h"
@@ -18,7 +18,7 @@ void CustomGame::_init() {
     const auto userData = make<CustomUserData>();
     AppData::inst().userData = userData;
     userData->restore();
-    logos::discardUnreadableCarPictures();
+    logos::mendCarPictures();
     if (const auto& language = userData->chosenLang(); language && !language->empty()) {
         Translation::inst().LANGUAGE = *language;
         Translation::inst().parseLanguageData();

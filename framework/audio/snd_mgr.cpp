@@ -147,7 +147,7 @@ std::shared_ptr<Channel> SndMgr::_playSnd(const std::string& id, bool loop, doub
     if (muted()) _muteVolumes[id] = std::exchange(volume, 0);
     const auto sound = getSound(id);
     if (!sound) {
-        log::error("SndMgr playSnd - Error - sound not found {}", id);
+        log::error("{}{}", SOUND_NOT_FOUND, id);
         return nullptr;
     }
     if (loop) stopSndById(id);
@@ -176,5 +176,7 @@ void SndMgr::_stopFade(const std::string& id) {
     _fades.erase(id);
     fade->dispose();
 }
+
+void joinSoundGroup(const std::shared_ptr<AudioData>& item) { SndMgr::inst().addAudioData(item); }
 
 }  // namespace framework

@@ -22,6 +22,8 @@ struct SoundGroup {
 class SndMgr : public Object {
 public:
     using Ids = std::set<std::string, std::less<>>;
+    /// Logged, followed by the id, when a sound is asked for that the current screen has not loaded.
+    static constexpr std::string_view SOUND_NOT_FOUND = "SndMgr playSnd - Error - sound not found ";
 
     static SndMgr& inst() { return singleton<SndMgr>(); }
 

@@ -4,8 +4,8 @@
 #include "framework/evt/events.h"
 #include "framework/utils/gfx_path.h"
 #include "framework/utils/numbers.h"
-#include "platform/display/button.h"
 #include "platform/storage/files.h"
+#include "platform/widgets/button.h"
 
 namespace framework {
 namespace {

@@ -1,8 +1,8 @@
 #include "framework/screendata/resource_items.h"
 
-#include "framework/audio/snd_mgr.h"
 #include "framework/utils/gfx_path.h"
 #include "framework/utils/numbers.h"
+#include "platform/audio/sound.h"
 #include "platform/core/error.h"
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
@@ -18,7 +18,7 @@ AtlasData::AtlasData(const XmlNode& element)
     if (isClip) return;
     xml = loadXMLFile(xmlPath);
     if (!xml || !xml->find("imagePath")) throw Error("AtlasData - BOTHER! ({})", xmlPath);
-    gfx = pathWithin(gfx.substr(0, gfx.rfind('/') + 1), xml->attribute("imagePath"));
+    gfx = pathWithin(xmlPath.substr(0, xmlPath.rfind('/') + 1), xml->attribute("imagePath"));
 }
 
 FontData::FontData(const XmlNode& element) : DataItemBase(element), xmlPath(element.text()) {
@@ -26,7 +26,7 @@ FontData::FontData(const XmlNode& element) : DataItemBase(element), xmlPath(elem
         xml = loadXMLFile(pathWithin(Statics::FONT_FOLDER, xmlPath));
         const XmlNode* pages = xml ? xml->element("pages") : nullptr;
         if (const XmlNode* page = pages ? pages->element("page") : nullptr)
-            gfx = pathWithin("", page->attribute("file"));
+            gfx = pathWithin(Statics::FONT_FOLDER, page->attribute("file"));
     } catch (const Error& error) {
         log::error("DataItemBase {} refused a path: {}", id, error.what());
         gfx.clear();
@@ -62,7 +62,7 @@ AudioData::AudioData(const XmlNode& element)
     readText(element, "group", group);
 }
 
-void AudioData::_init() { SndMgr::inst().addAudioData(share(this)); }
+void AudioData::_init() { joinSoundGroup(share(this)); }
 
 TransitionData::TransitionData(const XmlNode& element)
     : DataItemBase(element), targetScreen(element.attribute("target")) {

@@ -13,7 +13,7 @@ struct AtlasData : DataItemBase {
     bool isClip = false;  ///< drawn at run time from the symbol named by `gfx`
     std::string xmlPath;
     std::optional<XmlNode> xml;
-    std::string gfx;  ///< the picture, below "gfx/"
+    std::string gfx;  ///< the picture, below the asset folder
     int scale;        ///< the content scale factor that it was read at, which a resize does not change
 };
 
@@ -22,7 +22,7 @@ struct FontData : DataItemBase {
 
     std::string xmlPath;
     std::optional<XmlNode> xml;
-    std::string gfx;  ///< the picture, below "font/"
+    std::string gfx;  ///< the picture, below the asset folder
 };
 
 struct BgData : DataItemBase {
@@ -56,6 +56,10 @@ struct AudioData : DataItemBase {
 protected:
     void _init() override;
 };
+
+/// What an `AudioData` asks of the sound manager as it is made, `addAudioData`. The sound manager stands above this
+/// folder, so this is declared here and defined beside it, in framework/audio.
+void joinSoundGroup(const std::shared_ptr<AudioData>& item);
 
 struct TransitionData : DataItemBase {
     static constexpr const char* TYPE_NONE = "none";

@@ -21,8 +21,8 @@ public:
     virtual void resuming() = 0;
     virtual ScreenData& scrData() const = 0;
     virtual const Atlases& atlases() const = 0;
-    /// What its skeletons are drawn from.
-    virtual std::vector<std::shared_ptr<Sheet>> skeletonPictures() const = 0;
+    /// The pictures that it alone draws: those of its atlases but the ones in `shared`, and its skeletons'.
+    virtual std::vector<std::shared_ptr<Sheet>> ownPictures(const Atlases& shared) const = 0;
 };
 
 }  // namespace framework

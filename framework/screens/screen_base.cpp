@@ -4,9 +4,9 @@
 
 #include "framework/app/assets.h"
 #include "framework/audio/snd_mgr.h"
+#include "framework/screens/layout_tool.h"
 #include "framework/sprites/asset_creator.h"
 #include "framework/text/app_native_text.h"
-#include "framework/utils/layout_tool.h"
 #include "platform/core/log.h"
 #include "platform/display/stage.h"
 #include "platform/text/fonts.h"
@@ -148,6 +148,15 @@ std::vector<std::shared_ptr<Sheet>> ScreenBase::skeletonPictures() const {
     for (const auto& factory : _factories) {
         if (auto picture = factory->picture()) pictures.push_back(std::move(picture));
     }
+    return pictures;
+}
+
+std::vector<std::shared_ptr<Sheet>> ScreenBase::ownPictures(const Atlases& shared) const {
+    std::vector<std::shared_ptr<Sheet>> pictures;
+    for (const auto& [id, atlas] : textureAtlases) {
+        if (const auto& sheet = atlas->texture().sheet(); sheet && !shared.contains(id)) pictures.push_back(sheet);
+    }
+    for (auto& picture : skeletonPictures()) pictures.push_back(std::move(picture));
     return pictures;
 }
 

@@ -8,7 +8,7 @@
 #include "framework/sprites/region_sprite.h"
 #include "platform/audio/mixer.h"
 #include "platform/core/clock.h"
-#include "platform/display/button.h"
+#include "platform/widgets/button.h"
 
 namespace framework {
 
@@ -39,7 +39,9 @@ public:
 
     ScreenData& scrData() const override { return *screenData; }
     const Atlases& atlases() const override { return textureAtlases; }
-    std::vector<std::shared_ptr<Sheet>> skeletonPictures() const override;
+    std::vector<std::shared_ptr<Sheet>> ownPictures(const Atlases& shared) const override;
+    /// What its skeletons are drawn from.
+    std::vector<std::shared_ptr<Sheet>> skeletonPictures() const;
     const std::string& screenId() const { return screenData->screenId; }
 
     void nextScreen() { navigateWithTransitionData(Statics::NEXT_SCREEN); }
@@ -100,7 +102,7 @@ protected:
     std::shared_ptr<ClickImg> _createImageFromData(const ImageData& item);
     std::shared_ptr<Button> _createBtn(const BtnData& item);
     std::shared_ptr<Animation> _createAnimation(const std::shared_ptr<const AnimData>& item);
-    std::shared_ptr<RegionSprite> _createRegion(const RegionData& item);
+    std::shared_ptr<RegionSprite> _createRegion(const std::shared_ptr<const RegionData>& item);
     static std::shared_ptr<Node> _createTextField(const TxtData& item);
     static std::shared_ptr<Node> _createInputField(const TxtInputData& item);
     void _createSkeleton(const std::shared_ptr<const SkeletalAnimData>& item);

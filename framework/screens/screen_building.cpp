@@ -105,7 +105,7 @@ void ScreenBase::_initDisplayAssets() {
 std::shared_ptr<Node> ScreenBase::_createDisplayItem(const std::shared_ptr<const DataItemBase>& item) {
     if (const auto* image = dynamic_cast<const ImageData*>(item.get())) return _createImageFromData(*image);
     if (const auto* button = dynamic_cast<const BtnData*>(item.get())) return _createBtn(*button);
-    if (const auto* region = dynamic_cast<const RegionData*>(item.get())) return _createRegion(*region);
+    if (const auto region = std::dynamic_pointer_cast<const RegionData>(item)) return _createRegion(region);
     if (const auto* input = dynamic_cast<const TxtInputData*>(item.get())) return _createInputField(*input);
     if (const auto* text = dynamic_cast<const TxtData*>(item.get())) return _createTextField(*text);
     if (const auto animation = std::dynamic_pointer_cast<const AnimData>(item)) return _createAnimation(animation);
@@ -165,8 +165,9 @@ std::shared_ptr<Animation> ScreenBase::_createAnimation(const std::shared_ptr<co
     return animation;
 }
 
-std::shared_ptr<RegionSprite> ScreenBase::_createRegion(const RegionData& item) {
-    auto region = make<RegionSprite>(&item);
+std::shared_ptr<RegionSprite> ScreenBase::_createRegion(const std::shared_ptr<const RegionData>& data) {
+    const RegionData& item = *data;
+    auto region = make<RegionSprite>(data);
     region->setVisible(!item.hidden);
     if (item.hasEvents()) region->makeTouchListener();
     for (const auto& [type, event] : item.events) {

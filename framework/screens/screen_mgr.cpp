@@ -226,13 +226,7 @@ void ScreenMgr::_letGoOfTheRest(const Atlases& carriedOver) const {
     // The stopped stage shows a picture of itself, so the old screen's own atlases and skeletons need not share memory
     // with the new screen's while those are decoded. Were they drawn again, they would be decoded again. Skeletons
     // are never carried over: the new screen decodes its own once the old one has gone.
-    for (const auto& [id, atlas] : _current.screen->atlases()) {
-        const auto& sheet = atlas->texture().sheet();
-        if (!carriedOver.contains(id) && sheet && sheet->gpuCopy) Renderer::inst().letGo(*sheet);
-    }
-    for (const auto& sheet : _current.screen->skeletonPictures()) {
-        if (sheet->gpuCopy) Renderer::inst().letGo(*sheet);
-    }
+    for (const auto& sheet : _current.screen->ownPictures(carriedOver)) Renderer::inst().letGo(*sheet);
 }
 
 Atlases ScreenMgr::carryOverAssets() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/app/bones_factory.h"
+#include "framework/sprites/bones_factory.h"
 #include "platform/core/clock.h"
 
 namespace framework {

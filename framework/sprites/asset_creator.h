@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/sprites/armature_wrapper.h"
-#include "platform/display/button.h"
 #include "platform/display/sliced_image.h"
+#include "platform/widgets/button.h"
 
 namespace framework::AssetCreator {
 

@@ -10,9 +10,14 @@ namespace framework {
 class RegionSprite : public Container {
 public:
     /// Without an item it is a red square.
-    explicit RegionSprite(const RegionData* item = nullptr);
+    explicit RegionSprite(std::shared_ptr<const RegionData> item = nullptr);
 
+    /// The descriptor's item that it was made from, or null. Dropped on disposal.
+    const RegionData* regionData() const { return _item.get(); }
+
+    /// It and its quad take touches. A second call adds no second listener.
     void makeTouchListener();
+    /// It and its quad take no touches, until `makeTouchListener`.
     void removeTouchListener();
     void touchEnabled(bool on) { on ? makeTouchListener() : removeTouchListener(); }
 
@@ -27,9 +32,13 @@ public:
 
     bool draggable = false;
 
+protected:
+    void _dispose() override;
+
 private:
     void _onTouch(const Touch& touch);
 
+    std::shared_ptr<const RegionData> _item;
     std::shared_ptr<Quad> _quad;
     Rect _rect;
 };

@@ -1,5 +1,13 @@
 #include "framework/spritesheet/atlas_generator.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+
 #include "framework/app/statics.h"
 #include "framework/spritesheet/spritesheet_maker.h"
 #include "framework/utils/gfx_path.h"
@@ -14,6 +22,50 @@ namespace {
 
 Path storedFile(const std::string& folder, const std::string& fileName) {
     return Directories::inst().storage / Statics::ASSET_FOLDER / Statics::GFX_FOLDER / folder / fileName;
+}
+
+/// A stored atlas's picture is the car's at most, which is not a tenth of this even when stored raw.
+constexpr off_t MAX_STORED_BYTES = off_t{16} << 20;
+
+/// The whole of a regular file, opened without following a link and without waiting on whatever else may stand there,
+/// so that a pipe or a device in a picture's place is refused at once.
+Bytes readRegularFile(const Path& path) {
+    const auto fail = [&](const std::string& why) -> Error {
+        return Error("{}: cannot read it: {}", path.string(), why);
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) throw fail(errno == ELOOP ? "it is a link" : std::generic_category().message(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) throw fail(std::generic_category().message(errno));
+    if (!S_ISREG(status.st_mode)) throw fail("it is not a regular file");
+    if (status.st_size > MAX_STORED_BYTES) throw fail("it is too large");
+    Bytes bytes(static_cast<size_t>(status.st_size));
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t count = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) throw fail(std::generic_category().message(errno));
+        if (count == 0) throw fail("it was cut short while it was read");
+        done += static_cast<size_t>(count);
+    }
+    return bytes;
+}
+
+/// Whether a region side of `region` pixels fits a picture side of `picture` pixels as the generator writes them, with
+/// `FORCE_POWER_OF_2` set or not.
+bool fitsSide(double region, int picture) {
+    if (region == picture) return true;
+    if (!(region >= 1 && region < picture)) return false;
+    const auto side = static_cast<int>(region);
+    return side == region && picture == SpritesheetMaker::getNextPowerOfTwo(std::max(side, 2));
+}
+
+bool isThere(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
 Picture withPowerOfTwoSides(const Picture& picture) {
@@ -52,6 +104,66 @@ void AtlasGenerator::removeAtlas(const std::string& folder, const std::string& n
     std::error_code ignored;
     for (const char* extension : {".xml", ".png"})
         std::filesystem::remove(storedFile(folder, name + GfxPath::marker(factor) + extension), ignored);
+}
+
+Path AtlasGenerator::storedXml(const std::string& folder, const std::string& name, int factor) {
+    return storedFile(folder, name + GfxPath::marker(factor) + ".xml");
+}
+
+Path AtlasGenerator::storedPicture(const std::string& folder, const std::string& name, int factor) {
+    return storedFile(folder, name + GfxPath::marker(factor) + ".png");
+}
+
+bool AtlasGenerator::isStored(const std::string& folder, const std::string& name, int factor) {
+    return isThere(storedXml(folder, name, factor)) || isThere(storedPicture(folder, name, factor));
+}
+
+Picture AtlasGenerator::readStoredAtlas(const std::string& folder, const std::string& name, int factor) {
+    const Path xmlFile = storedXml(folder, name, factor);
+    const Path pictureFile = storedPicture(folder, name, factor);
+    for (const Path& file : {xmlFile, pictureFile}) {
+        if (!isThere(file)) throw Error("{} is missing", file.string());
+    }
+    const XmlNode xml = XmlNode::parse(asText(readRegularFile(xmlFile)), xmlFile.string());
+    if (xml.name() != "TextureAtlas" || xml.attribute("imagePath") != pictureFile.filename().string())
+        throw Error("{} does not name its picture {}", xmlFile.string(), pictureFile.filename().string());
+    const auto regions = xml.elements();
+    if (regions.size() != 1 || regions[0]->name() != "SubTexture" || regions[0]->attribute("name") != name)
+        throw Error("{} does not hold the one region '{}'", xmlFile.string(), name);
+
+    Picture picture = decodePng(readRegularFile(pictureFile), pictureFile.string());
+    const XmlNode& region = *regions[0];
+    const double width = region.number("width", NAN), height = region.number("height", NAN);
+    const bool covers = region.number("x", NAN) == 0 && region.number("y", NAN) == 0 &&
+                        region.number("frameX", 0) == 0 && region.number("frameY", 0) == 0 &&
+                        region.number("frameWidth", width) == width && region.number("frameHeight", height) == height &&
+                        fitsSide(width, picture.width) && fitsSide(height, picture.height);
+    if (!covers)
+        throw Error("{}: its region does not cover its picture, {} by {}", xmlFile.string(), picture.width,
+                    picture.height);
+    if (width == picture.width && height == picture.height) return picture;
+    Picture passed = Picture::blank(static_cast<int>(width), static_cast<int>(height));
+    passed.paste(picture, 0, 0);
+    return passed;
+}
+
+std::vector<Path> AtlasGenerator::setAtlasAside(const std::string& folder, const std::string& name, int factor) {
+    std::vector<Path> setAside;
+    for (const Path& file : {storedXml(folder, name, factor), storedPicture(folder, name, factor)}) {
+        if (!isThere(file)) continue;
+        for (int number = 1;; ++number) {
+            const Path aside = file.string() + ".damaged-" + std::to_string(number);
+            if (isThere(aside)) continue;
+            // The name is free, and nothing else writes in this folder meanwhile.
+            if (std::rename(file.c_str(), aside.c_str()) == 0) {
+                setAside.push_back(aside);
+            } else {
+                log::error("{}: cannot set it aside: {}", file.string(), std::generic_category().message(errno));
+            }
+            break;
+        }
+    }
+    return setAside;
 }
 
 }  // namespace framework

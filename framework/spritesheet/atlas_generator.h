@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/prelude.h"
 #include "platform/core/picture.h"
+#include "platform/storage/files.h"
 
 namespace framework {
 
@@ -20,6 +22,19 @@ struct AtlasGenerator {
                                                     std::optional<int> factor = std::nullopt);
     /// Takes away what was stored at that factor, so that the shipped atlas is found again.
     static void removeAtlas(const std::string& folder, const std::string& name, int factor);
+
+    /// The XML and the picture that would be stored at that factor, below the storage directory.
+    static Path storedXml(const std::string& folder, const std::string& name, int factor);
+    static Path storedPicture(const std::string& folder, const std::string& name, int factor);
+    /// Whether anything at all, of any kind, stands in the place of either file at that factor.
+    static bool isStored(const std::string& folder, const std::string& name, int factor);
+    /// The picture stored at that factor, read back as it was written: both files regular ones (neither is opened
+    /// through a link, nor waited on), the XML naming that picture and holding one region, named `name`, that covers
+    /// it all. Throws an `Error` that names the file and what is wrong with it.
+    static Picture readStoredAtlas(const std::string& folder, const std::string& name, int factor);
+    /// Renames whatever stands in the place of either file at that factor to its name followed by ".damaged-" and the
+    /// first number that is free, and gives the new names. What cannot be renamed is logged and left.
+    static std::vector<Path> setAtlasAside(const std::string& folder, const std::string& name, int factor);
 };
 
 }  // namespace framework

@@ -18,8 +18,8 @@ Value SharedData::read(const std::string& name, std::string_view key) {
     if (!data._checkObjName()) return {};
     try {
         return Record::read(*data.objName)->get(key);
-    } catch (const Error&) {
-        log::error("Error [SharedData : get sharedObject]: Unable to create SharedObject.");
+    } catch (const Error& error) {
+        log::error("Error [SharedData : get sharedObject]: Unable to create SharedObject. {}", error.what());
         return {};
     }
 }
@@ -48,18 +48,33 @@ bool SharedData::_open() {
     if (!_checkObjName()) return false;
     try {
         if (!_record) _record = Record::open(*objName);
-    } catch (const Error&) {
-        log::error("Error [SharedData : get sharedObject]: Unable to create SharedObject.");
+    } catch (const Error& error) {
+        log::error("Error [SharedData : get sharedObject]: Unable to create SharedObject. {}", error.what());
     }
     return _record != nullptr;
+}
+
+bool SharedData::setAside(std::string_view cause) {
+    if (!_open()) return false;
+    try {
+        return _record->setAside(cause);
+    } catch (const Error& error) {
+        log::error("Error [SharedData : setAside]: Could not set the damaged data aside. {}", error.what());
+        _record->keepSpare();
+        return false;
+    }
+}
+
+void SharedData::keepSpare() {
+    if (_open()) _record->keepSpare();
 }
 
 bool SharedData::_flushData() {
     try {
         _record->flush();
         return true;
-    } catch (const Error&) {
-        log::error("Error [SharedData : _flushData]: Could not flush the data.");
+    } catch (const Error& error) {
+        log::error("Error [SharedData : _flushData]: Could not flush the data. {}", error.what());
         return false;
     }
 }

@@ -26,6 +26,12 @@ public:
     /// Clears and saves in one write.
     bool replaceAll(const Value::Map& values);
 
+    /// For a record that lost values in reading: its file is set aside, and its last good copy read in its place when
+    /// there is one that can be. True when the copy was taken; otherwise the values stay as they were read.
+    bool setAside(std::string_view cause);
+    /// The last good copy is not written again in this run.
+    void keepSpare();
+
     std::optional<std::string> objName;
 
 private:

@@ -60,6 +60,32 @@ int cappedSum(int count, int more) {
     return static_cast<int>(std::clamp<int64_t>(int64_t{count} + more, 0, std::numeric_limits<int>::max()));
 }
 
+/// Whether a value read back would be stored again as it is: numbers are compared by their worth, not their kind.
+bool sameStored(const Value& one, const Value& other) {
+    if (const auto number = one.number()) return number == other.number();
+    if (const auto* list = one.as<Value::List>()) {
+        const auto* others = other.as<Value::List>();
+        return others && std::ranges::equal(*list, *others, sameStored);
+    }
+    if (const auto* map = one.as<Value::Map>()) {
+        const auto* others = other.as<Value::Map>();
+        return others && std::ranges::equal(*map, *others, [](const auto& a, const auto& b) {
+                   return a.first == b.first && sameStored(a.second, b.second);
+               });
+    }
+    return one == other;
+}
+
+/// A value as a log line can show it.
+std::string shown(const Value& value) {
+    constexpr size_t MOST = 60;
+    std::string json = value.toJson();
+    if (json.size() > MOST) json = json.substr(0, MOST) + "...";
+    return json;
+}
+
+bool isContainer(const Value& value) { return value.as<Value::List>() || value.as<Value::Map>(); }
+
 bool truthOf(const Value& value) {
     if (const auto* flag = value.as<bool>()) return *flag;
     if (const auto* text = value.as<std::string>()) return !text->empty();
@@ -90,8 +116,21 @@ CustomUserData::CustomUserData() {
 }
 
 void CustomUserData::restore() {
+    const auto report = [](const std::vector<std::string>& lost, std::string_view where) {
+        for (const std::string& line : lost) log::error("ERROR : CustomUserData : restore > {}{}", where, line);
+    };
+    if (const auto lost = _read(); !lost.empty()) {
+        report(lost, "");
+        // Whatever was lost is kept in the file set aside; the last good copy serves, when it reads whole.
+        if (_record.setAside(fmt::format("{} of its values could not be read", lost.size()))) {
+            _values = {};
+            _mendUnlocks();
+            const auto lostAgain = _read();
+            report(lostAgain, "in the spare copy, ");
+            if (!lostAgain.empty()) _record.keepSpare();
+        }
+    }
     const bool versioned = !_record.get(ID_PATCH_VERSION).isNull();
-    _read();
     _patch();
     // Only now: the migrations go by the old lists' lengths and the old wheel numbers.
     _mendUnlocks();
@@ -100,23 +139,56 @@ void CustomUserData::restore() {
     if (!versioned && !SharedData::read(VERSION_4_FILE_NAME, ID_CREATED_DATA).isNull()) clearSharedObject();
 }
 
-void CustomUserData::_read() {
+std::vector<std::string> CustomUserData::_read() {
+    std::vector<std::string> lost;
+    const auto losing = [&](std::string_view key, const Value& value, std::string_view as) {
+        lost.push_back(fmt::format("{}: {} cannot be read, and was {}", key, shown(value), as));
+    };
+    const auto integer = [&](const char* id, bool count) {
+        const Value stored = _record.get(id);
+        const int read = storedInteger(stored, -1);
+        const bool whole = stored.isNull() || (read == storedInteger(stored, 0) && (!count || read >= 0));
+        if (!whole) losing(id, stored, "read as 0");
+        return whole ? storedInteger(stored) : 0;
+    };
+    const auto flag = [&](const Value& stored, std::string_view key) {
+        if (isContainer(stored)) losing(key, stored, "read as false");
+        return !isContainer(stored) && truthOf(stored);
+    };
+
     const Value created = _record.get(ID_CREATED_DATA);
-    createdData = created.isNull() || truthOf(created);
-    _patchVersion = storedInteger(_record.get(ID_PATCH_VERSION));
-    for (const auto& [id, member] : Layout::FLAGS) _values.*member = truthOf(_record.get(id));
-    for (const auto& [id, member] : Layout::COUNTS) _values.*member = std::max(storedInteger(_record.get(id)), 0);
+    createdData = created.isNull() || flag(created, ID_CREATED_DATA);
+    _patchVersion = integer(ID_PATCH_VERSION, false);
+    for (const auto& [id, member] : Layout::FLAGS) _values.*member = flag(_record.get(id), id);
+    for (const auto& [id, member] : Layout::COUNTS) _values.*member = integer(id, true);
     for (const auto& [id, member, kind] : Layout::UNLOCKS) {
         const Value stored = _record.get(id);
-        if (const auto* flags = stored.as<Value::List>()) {
-            (_values.*member).clear();
-            std::ranges::transform(*flags, std::back_inserter(_values.*member), truthOf);
-        }
+        const auto* flags = stored.as<Value::List>();
+        if (!flags && !stored.isNull()) losing(id, stored, "passed over");
+        if (!flags) continue;
+        (_values.*member).clear();
+        for (size_t i = 0; i < flags->size(); ++i)
+            (_values.*member).push_back(flag((*flags)[i], fmt::format("{}[{}]", id, i)));
     }
     const Value language = _record.get(ID_CHOSEN_LANG);
     if (const auto* code = language.as<std::string>()) _values.chosenLang = *code;
+    if (!language.isNull() && !language.as<std::string>()) losing(ID_CHOSEN_LANG, language, "read as null");
+
     const Value cars = _record.get(ID_CAR_DATA);
-    if (const auto* slots = cars.as<Value::List>()) _values.carData = CarDataConvertor::basicToClass(*slots);
+    const auto* slots = cars.as<Value::List>();
+    if (!slots && !cars.isNull()) losing(ID_CAR_DATA, cars, "passed over");
+    if (slots) {
+        _values.carData = CarDataConvertor::basicToClass(*slots);
+        for (size_t slot = 0; slot < slots->size(); ++slot) {
+            auto& car = _values.carData[slot];
+            if (!car) continue;
+            const bool whole = car->isSound() && sameStored(CarDataConvertor::classToBasic({car})[0], (*slots)[slot]);
+            const bool kept = whole && slot < size_t{ApplicationStatics::NUM_CARS};
+            if (!kept) losing(fmt::format("{}[{}]", ID_CAR_DATA, slot), (*slots)[slot], "left out");
+            if (!kept) car = nullptr;
+        }
+    }
+    return lost;
 }
 
 Value::Map CustomUserData::_stored() const {

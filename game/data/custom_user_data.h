@@ -160,7 +160,8 @@ private:
         sync();
     }
     void _setSlot(int slot, std::shared_ptr<CarData> record);
-    void _read();
+    /// Takes over what the record holds, and says each value that it could not take whole.
+    std::vector<std::string> _read();
     Value::Map _stored() const;
     void _patch();
     void _mendUnlocks();

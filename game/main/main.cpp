@@ -2,7 +2,7 @@
 
 #include "game/doc.h"
 #include "platform/core/log.h"
-#include "platform/device/runtime.h"
+#include "platform/runtime/runtime.h"
 
 int main(int argc, char** argv) {
     using namespace platform;

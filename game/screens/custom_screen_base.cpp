@@ -1,6 +1,6 @@
 #include "game/screens/custom_screen_base.h"
 
-#include "game/screens/menu/menu_config.h"
+#include "game/screens/common/menu_config.h"
 
 namespace game {
 

@@ -50,7 +50,7 @@ private:
         std::function<void()> report;
     };
 
-    /// Starts the first work that waits, up to `MOST_AT_ONCE` at once. Each decoded picture is held until the frame
+    /// Starts the first work that waits, up to two pieces at once. Each decoded picture is held until the frame
     /// thread has handed it on, so starting all of a screen's pictures together would hold all of them decoded at
     /// once; a few at a time keep the cores busy.
     void _startWaiting();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/error.h"
-#include "platform/render/renderer.h"
 
 namespace platform {
 namespace {
@@ -23,10 +22,10 @@ Bitmap::Bitmap(int width, int height)
 
 Bitmap::Bitmap(Picture picture) : _sheet(std::make_shared<Sheet>(std::move(picture))) {}
 
-void Bitmap::draw(const Node& node, const Matrix& matrix) { Renderer::inst().drawInto(_sheet, node, matrix); }
+void Bitmap::draw(const Node& node, const Matrix& matrix) { drawIntoSheet(_sheet, node, matrix); }
 
 const Picture& Bitmap::picture() const {
-    if (_sheet->gpuCopy) Renderer::inst().readBack(*_sheet);
+    if (_sheet->gpuCopy) readSheetBack(*_sheet);
     return _sheet->picture();
 }
 

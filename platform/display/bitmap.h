@@ -29,4 +29,12 @@ private:
     std::shared_ptr<Sheet> _sheet;
 };
 
+// What a bitmap asks of the renderer, which stands above this folder: declared here for the bitmap, and defined in
+// platform/runtime, which holds both.
+
+/// Draws `node` into the picture of `sheet`, which then takes a new version.
+void drawIntoSheet(const std::shared_ptr<Sheet>& sheet, const Node& node, const Matrix& matrix);
+/// Brings the pixels of `sheet` up to date with what was drawn into it on the GPU.
+void readSheetBack(Sheet& sheet);
+
 }  // namespace platform

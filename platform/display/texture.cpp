@@ -6,6 +6,7 @@
 
 #include "platform/core/error.h"
 #include "platform/core/log.h"
+#include "platform/storage/png.h"
 
 namespace platform {
 namespace {
@@ -89,6 +90,15 @@ std::shared_ptr<Sheet> decodedSheet(Picture picture, Sheet::Source decodeAgain, 
     auto sheet = std::make_shared<Sheet>(shrunk(std::move(picture), held.width, held.height), std::move(source), size);
     sheet->mapInk();
     return sheet;
+}
+
+std::shared_ptr<Sheet> decodedForDisplay(std::span<const uint8_t> bytes, const std::string& fileName,
+                                         std::function<std::vector<uint8_t>()> readAgain, double shownPerUnit,
+                                         double madePerUnit) {
+    return decodedSheet(
+        decodePng(bytes, fileName),
+        [readAgain = std::move(readAgain), fileName] { return decodePng(readAgain(), fileName); },
+        detailShown(shownPerUnit, madePerUnit));
 }
 
 Texture::Texture(std::shared_ptr<Sheet> sheet, double scale)

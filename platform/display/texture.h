@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "platform/core/geometry.h"
 #include "platform/core/picture.h"
@@ -86,6 +89,14 @@ double detailShown(double shownPerUnit, double madePerUnit);
 /// A sheet of `picture` that holds `detail` of its pixels across and down, and has them again from `decodeAgain`,
 /// likewise. It may be made beside the frame thread. A picture that comes back at another size shows blank.
 std::shared_ptr<Sheet> decodedSheet(Picture picture, Sheet::Source decodeAgain, double detail);
+
+/// A sheet of the PNG `bytes`, made with `madePerUnit` pixels to a unit, for a display of `shownPerUnit`: it holds no
+/// more detail than the display shows, and after a lost context decodes what `readAgain` gives, likewise. Errors name
+/// `fileName`. It may be made beside the frame thread; once it is, the renderer may take its copy and so let the
+/// pixels go.
+std::shared_ptr<Sheet> decodedForDisplay(std::span<const uint8_t> bytes, const std::string& fileName,
+                                         std::function<std::vector<uint8_t>()> readAgain, double shownPerUnit,
+                                         double madePerUnit);
 
 /// A rectangle of a sheet, and the size at which it shows. Cheap to copy; a default one is empty and tests false.
 class Texture {

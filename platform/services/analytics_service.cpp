@@ -1,6 +1,7 @@
 #include "platform/services/analytics_service.h"
 
-#include <fstream>
+#include <sys/stat.h>
+
 #include <utility>
 
 #include "platform/core/error.h"
@@ -18,17 +19,25 @@ std::string textOf(const Value& value) {
     return text ? *text : "";
 }
 
-void appendLine(const Path& folder, const std::string& line) {
+/// Never waits for the file, nor follows a link in its place: anything but a regular file there is passed over. Each
+/// failure is logged once, until another takes its place.
+void appendLine(const Path& folder, const std::string& line, std::string& lastFailure) {
     const Path file = folder / AnalyticsService::LOCAL_FILE;
-    std::error_code failure;
-    std::filesystem::create_directories(folder, failure);
-    const auto size = std::filesystem::file_size(file, failure);
-    if (!failure && size + line.size() > AnalyticsService::MAX_FILE_BYTES) {
-        std::filesystem::rename(file, folder / AnalyticsService::OLDER_FILE, failure);
-        if (failure) return log::error("Analytics : cannot set aside {}: {}", file.string(), failure.message());
+    try {
+        std::error_code failure;
+        std::filesystem::create_directories(folder, failure);
+        struct stat status {};
+        if (::lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+            static_cast<size_t>(status.st_size) + line.size() > AnalyticsService::MAX_FILE_BYTES) {
+            std::filesystem::rename(file, folder / AnalyticsService::OLDER_FILE, failure);
+            if (failure) throw Error("{}: cannot set it aside: {}", file.string(), failure.message());
+        }
+        appendFile(file, line);
+        lastFailure.clear();
+    } catch (const Error& error) {
+        if (error.what() != lastFailure) log::error("Analytics : {}", error.what());
+        lastFailure = error.what();
     }
-    if (!(std::ofstream(file, std::ios::app) << line << std::flush))
-        log::error("Analytics : cannot write {}", file.string());
 }
 
 }  // namespace
@@ -90,9 +99,9 @@ void AnalyticsService::_append(std::string line) {
     std::erase(line, '\n');
     // Each write waits for the one before it, and the destructor for the last.
     _lastWrite = std::async(std::launch::async, [before = std::move(_lastWrite), folder = Directories::inst().storage,
-                                                 line = line + '\n']() mutable {
+                                                 line = line + '\n', lastFailure = _lastFailure]() mutable {
         if (before.valid()) before.get();
-        appendLine(folder, line);
+        appendLine(folder, line, *lastFailure);
     });
 }
 

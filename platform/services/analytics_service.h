@@ -44,6 +44,7 @@ private:
     Value::List _backlog;
     bool _sending = false;
     std::future<void> _lastWrite;
+    std::shared_ptr<std::string> _lastFailure = std::make_shared<std::string>();  ///< of the writes, which take turns
 };
 
 }  // namespace platform

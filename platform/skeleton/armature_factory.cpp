@@ -30,12 +30,9 @@ DecodedPicture decode(const std::vector<uint8_t>& bytes, const std::string& file
     const auto rigs = findPngChunk(bytes, SKELETON_CHUNK);
     if (!atlas || !rigs) throw Error("{}: not a picture with skeleton data", fileName);
     RigFile rigFile = readRigFile(*rigs, fileName);
-    Picture picture = decodePng(bytes, fileName);
     // Its armatures measure in its pixels, so it was made with as many to a unit as they are larger than drawn.
-    auto sheet = readAgain ? decodedSheet(
-                                 std::move(picture), [readAgain, fileName] { return decodePng(readAgain(), fileName); },
-                                 detailShown(shownPerUnit, rigFile.scale))
-                           : std::make_shared<Sheet>(std::move(picture));
+    auto sheet = readAgain ? decodedForDisplay(bytes, fileName, readAgain, shownPerUnit, rigFile.scale)
+                           : std::make_shared<Sheet>(decodePng(bytes, fileName));
     return {std::move(sheet), XmlNode::parse(*atlas, fileName), std::move(rigFile)};
 }
 

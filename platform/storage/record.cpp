@@ -10,16 +10,6 @@ struct OpenRecords {
     std::map<std::string, std::shared_ptr<Record>> byName;
 };
 
-void setAside(const Path& file) {
-    Path aside;
-    for (int number = 1; aside.empty() || isFile(aside); ++number)
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
-    std::error_code error;
-    std::filesystem::rename(file, aside, error);
-    if (error) throw Error("{}: it is damaged, and cannot be set aside: {}", file.string(), error.message());
-    log::error("ERROR : Record : open > {} is damaged, and was set aside as {}", file.string(), aside.string());
-}
-
 }  // namespace
 
 std::shared_ptr<Record> Record::open(const std::string& name) {
@@ -44,19 +34,21 @@ Path Record::_fileOf(const std::string& name) {
 }
 
 Record::Record(Path file) : _file(std::move(file)) {
-    if (isFile(_file)) {
-        if (_load(_file)) return;
-        setAside(_file);
+    if (isPresent(_file)) {
+        const auto failure = _load(_file);
+        _fromFile = !failure;
+        if (_fromFile) return;
+        _setAside(*failure);
     }
     // The file is damaged, or missing: an earlier run set it aside and ended before it wrote a new one, or something
     // else took it away. Either way the last good copy serves.
-    if (isFile(_spareFile())) _load(_spareFile());
+    _loadSpare();
 }
 
 Record::Record(Path file, Untouched) : _file(std::move(file)) {
-    if (isFile(_file) && !_load(_file)) {
-        log::error("ERROR : Record : read > {} is damaged, and was read as empty and left as it is", _file.string());
-    }
+    if (!isPresent(_file)) return;
+    if (const auto failure = _load(_file))
+        log::error("ERROR : Record : read > {}; it was read as empty and left as it is", *failure);
 }
 
 const Value& Record::get(std::string_view key) const {
@@ -68,6 +60,7 @@ const Value& Record::get(std::string_view key) const {
 void Record::flush() {
     const std::string json = Value(_values).toJson();
     writeFile(_file, json);
+    if (!_writeSpare) return;
     try {
         writeFile(_spareFile(), json);
     } catch (const Error& error) {
@@ -75,11 +68,44 @@ void Record::flush() {
     }
 }
 
-bool Record::_load(const Path& file) {
-    const auto value = Value::fromJson(readText(file));
-    const auto* map = value ? value->as<Value::Map>() : nullptr;
-    if (map) _values = *map;
-    return map != nullptr;
+bool Record::setAside(std::string_view cause) {
+    bool taken = false;
+    if (_fromFile) {
+        _setAside(fmt::format("{}: {}", _file.string(), cause));
+        _fromFile = false;
+        taken = _loadSpare();
+    }
+    if (!taken) keepSpare();
+    return taken;
+}
+
+std::optional<std::string> Record::_load(const Path& file) {
+    try {
+        auto value = Value::fromJson(asText(readFile(file, MAX_BYTES)), MAX_VALUES);
+        auto* map = value ? value->as<Value::Map>() : nullptr;
+        if (!map) return fmt::format("{}: it holds no JSON object of at most {} values", file.string(), MAX_VALUES);
+        _values = std::move(*map);
+        return std::nullopt;
+    } catch (const Error& error) {
+        return error.what();
+    }
+}
+
+bool Record::_loadSpare() {
+    const Path spare = _spareFile();
+    if (!isPresent(spare)) return false;
+    const auto failure = _load(spare);
+    if (failure) log::error("ERROR : Record : open > {}; the spare copy is passed over", *failure);
+    return !failure;
+}
+
+void Record::_setAside(std::string_view cause) {
+    try {
+        const Path aside = platform::setAside(_file);
+        log::error("ERROR : Record : open > {}; it was set aside as {}", cause, aside.string());
+    } catch (const Error& error) {
+        throw Error("{}; {}", cause, error.what());
+    }
 }
 
 }  // namespace platform

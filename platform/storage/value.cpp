@@ -10,23 +10,63 @@ using Json = nlohmann::json;
 
 constexpr int MAX_DEPTH = 64;
 
-Value fromLibrary(const Json& json) {
-    if (json.is_boolean()) return json.get<bool>();
-    if (json.is_string()) return json.get<std::string>();
-    if (json.is_number_unsigned() && json.get<uint64_t>() > std::numeric_limits<int64_t>::max())
-        return json.get<double>();
-    if (json.is_number_integer()) return json.get<int64_t>();
-    if (json.is_number()) return json.get<double>();
-    if (json.is_array()) {
-        Value::List list;
-        for (const Json& item : json) list.push_back(fromLibrary(item));
-        return list;
+bool isContainer(const Value& value) { return value.as<Value::List>() || value.as<Value::Map>(); }
+
+/// Builds the values straight from the text, with no tree of the library's own beside them.
+class Builder : public nlohmann::json_sax<Json> {
+public:
+    explicit Builder(size_t maxValues) : _valuesLeft(maxValues) {}
+
+    bool null() override { return _put(nullptr); }
+    bool boolean(bool flag) override { return _put(flag); }
+    bool number_integer(int64_t whole) override { return _put(whole); }
+    bool number_unsigned(uint64_t whole) override {
+        if (whole > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return _put(static_cast<double>(whole));
+        return _put(static_cast<int64_t>(whole));
     }
-    if (!json.is_object()) return nullptr;
-    Value::Map map;
-    for (const auto& [key, item] : json.items()) map[key] = fromLibrary(item);
-    return map;
-}
+    bool number_float(double real, const std::string&) override { return _put(real); }
+    bool string(std::string& text) override { return _put(std::move(text)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(size_t) override { return _open(Value::Map{}); }
+    bool key(std::string& name) override {
+        _keys.push_back(std::move(name));
+        return true;
+    }
+    bool end_object() override { return _close(); }
+    bool start_array(size_t) override { return _open(Value::List{}); }
+    bool end_array() override { return _close(); }
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+    std::optional<Value> result;
+
+private:
+    bool _open(Value container) {
+        if (_begun.size() > MAX_DEPTH || _valuesLeft-- == 0) return false;
+        _begun.push_back(std::move(container));
+        return true;
+    }
+    bool _close() {
+        Value done = std::move(_begun.back());
+        _begun.pop_back();
+        return _put(std::move(done));
+    }
+    bool _put(Value value) {
+        if (!isContainer(value) && _valuesLeft-- == 0) return false;
+        if (_begun.empty()) {
+            result = std::move(value);
+        } else if (auto* list = _begun.back().as<Value::List>()) {
+            list->push_back(std::move(value));
+        } else {
+            _begun.back().as<Value::Map>()->insert_or_assign(std::move(_keys.back()), std::move(value));
+            _keys.pop_back();
+        }
+        return true;
+    }
+
+    std::vector<Value> _begun;  ///< the lists and maps begun and not yet ended, outermost first
+    std::vector<std::string> _keys;
+    size_t _valuesLeft;  ///< of the maps begun, each waiting for its value
+};
 
 struct ToLibrary {
     template <class Scalar>
@@ -47,12 +87,10 @@ struct ToLibrary {
 
 }  // namespace
 
-std::optional<Value> Value::fromJson(std::string_view text) {
-    bool tooDeep = false;
-    const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) { return !(tooDeep |= depth > MAX_DEPTH); };
-    const Json json = Json::parse(text, watchDepth, false);
-    if (json.is_discarded() || tooDeep) return std::nullopt;
-    return fromLibrary(json);
+std::optional<Value> Value::fromJson(std::string_view text, size_t maxValues) {
+    Builder builder(maxValues);
+    if (!Json::sax_parse(text, &builder)) return std::nullopt;
+    return std::move(builder.result);
 }
 
 std::string Value::toJson() const {

@@ -28,14 +28,19 @@ public:
     Value(List list) : _data(std::move(list)) {}
     Value(Map map) : _data(std::move(map)) {}
 
-    /// Nothing when the text is not JSON, or is nested absurdly deep.
-    static std::optional<Value> fromJson(std::string_view text);
+    /// Nothing when the text is not JSON, is nested absurdly deep, or holds more than `maxValues` values (each list,
+    /// map and scalar counts one).
+    static std::optional<Value> fromJson(std::string_view text, size_t maxValues = SIZE_MAX);
     std::string toJson() const;
 
     bool isNull() const { return as<std::nullptr_t>() != nullptr; }
     /// Null when it holds something else.
     template <class T>
     const T* as() const {
+        return std::get_if<T>(&_data);
+    }
+    template <class T>
+    T* as() {
         return std::get_if<T>(&_data);
     }
     /// A whole number or a real.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -74,15 +75,15 @@ inline void check(bool holds, std::string_view what) {
     if (!holds) fail(what);
 }
 
-/// The start of most targets: the first `choices` bytes of an input choose how the rest is read, which `read` is given
-/// in a fresh sandbox, within the heap's budget. An input shorter than its choices is passed over.
+/// The start of most targets: the first `choices` bytes of an input choose how the rest is read. `read` is given those
+/// bytes and the rest, in a fresh sandbox, within the heap's budget. An input shorter than its choices is passed over.
 template <class Read>
 int readAfterChoices(const uint8_t* data, size_t size, size_t choices, Read read) {
     const Budget budget;
     const auto rest = afterChoices(data, size, choices);
     if (!rest) return 0;
     Sandbox sandbox;
-    read(*rest, sandbox);
+    read(std::span<const uint8_t>(data, choices), *rest, sandbox);
     return 0;
 }
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "framework/app/app_data.h"
 #include "framework/spritesheet/atlas_generator.h"
 #include "game/data/custom_user_data.h"
 #include "platform/display/bitmap.h"
@@ -22,10 +21,12 @@ void saveCar(int slot, const std::string& character, int body, int wheel) {
     constexpr std::array WHEELS{Point{300, 536}, Point{900, 536}};
     constexpr double WHEEL_HEIGHT = 264;
 
-    const double scale = AppData::inst().contentScaleFactorIndex / ART_UNITS;
-    Bitmap picture(static_cast<int>(BODY.width * scale), static_cast<int>(BODY.height * scale));
-    picture.draw(*make<Quad>(BODY.width, BODY.height, PAINT), Matrix::scaling(scale, scale));
-    ASSERT_TRUE(AtlasGenerator::generateAtlas(picture.picture(), "car/", fmt::format("car{}", slot + 1)));
+    for (const int factor : {4, 2, 1}) {
+        const double scale = factor / ART_UNITS;
+        Bitmap picture(static_cast<int>(BODY.width * scale), static_cast<int>(BODY.height * scale));
+        picture.draw(*make<Quad>(BODY.width, BODY.height, PAINT), Matrix::scaling(scale, scale));
+        ASSERT_TRUE(AtlasGenerator::generateAtlas(picture.picture(), "car/", fmt::format("car{}", slot + 1), factor));
+    }
 
     CarData record = CarData::forBody(body, SEAT, WHEELS);
     record.character = character;

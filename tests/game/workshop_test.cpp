@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "framework/app/assets.h"
 #include "framework/audio/snd_mgr.h"
 #include "framework/spritesheet/atlas_generator.h"
 #include "game/screens/make/make.h"
 #include "platform/core/log.h"
+#include "platform/display/stage.h"
 #include "platform/storage/png.h"
 #include "tools/play/builder.h"
+#include "tools/play/error_watch.h"
 
 namespace {
 
@@ -37,6 +42,7 @@ protected:
 
     log::Capture logged;
     Player player;
+    ErrorWatch errors{player};
     Builder builder{player};
 };
 
@@ -61,7 +67,7 @@ TEST_P(EveryCharacter, BuildsACarThatSurvivesARestartOnAnotherDisplay) {
     App::inst().MAKING_CAR_INDEX = GetParam();
     player.goTo("make");
     builder.buildCar(body + 1);
-    EXPECT_EQ(logged.errors(), std::vector<std::string>());
+    EXPECT_NO_THROW(errors.check());
     EXPECT_TRUE(save().viewedHelp());
 
     player.restart(GetParam() % 2 == 0 ? Size{683, 384} : Size{1920, 1080});
@@ -172,6 +178,106 @@ TEST_F(Workshop, AStepIsNotLeftWhileAnotherFingerCarriesAPart) {
     EXPECT_EQ(onCar("stickers"), 1);
 }
 
+/// The sounds that the workshop asks for, each with the frame on which it was asked for.
+class Ears : public Object {
+public:
+    struct Heard {
+        std::string id;
+        int frame;
+        double seconds;  ///< how long it lasts
+    };
+
+    explicit Ears(Player& player) {
+        for (const auto& child : player.currentScreen().children()) {
+            if (auto* make = dynamic_cast<workshop::Make*>(child.get())) {
+                make->addEventListener(App::PLAY_SOUND, this, [this](const std::string& id) {
+                    const auto sound = SndMgr::inst().getSound(id);
+                    heard.push_back({id, frame, sound ? sound->seconds() : 0});
+                });
+            }
+        }
+    }
+    /// The first frame on which that sound was asked for, or -1.
+    int when(std::string_view id) const {
+        const auto found = std::ranges::find(heard, id, &Heard::id);
+        return found == heard.end() ? -1 : found->frame;
+    }
+
+    std::vector<Heard> heard;
+    int frame = 0;
+};
+
+workshop::MakeNative& builderLayer() {
+    for (const auto& layer : clipLayer().children())
+        if (auto* builder = dynamic_cast<workshop::MakeNative*>(layer.get())) return *builder;
+    throw Error("the workshop has no builder");
+}
+
+const workshop::Help& helpClip() {
+    for (const auto& child : builderLayer().children())
+        if (const auto* help = dynamic_cast<const workshop::Help*>(child.get())) return *help;
+    throw Error("the workshop has no help");
+}
+
+TEST_F(Workshop, AStepChangeGoesThroughItsPhasesOneAfterAnother) {
+    reachStep(1);
+    builder.fitWheels();
+    player.untilShown("next");
+    const Node& leaving = *builderLayer().racks().wheels();
+    const Node& coming = *builderLayer().racks().getRackById(App::CAR_PART_PAINT_CANS);
+    Ears ears(player);
+    player.tap("next");
+    int rackUp = -1;
+    int rackDown = -1;
+    int helpFrom = -1;
+    for (; ears.frame < 12 * FRAME_RATE && helpFrom < 0; ++ears.frame, player.wait(STEP_SECONDS)) {
+        if (rackUp < 0 && leaving.y() == -leaving.height()) rackUp = ears.frame;
+        if (rackDown < 0 && ears.when("panelDown") >= 0 && coming.y() == 0) rackDown = ears.frame;
+        if (!helpClip().state().empty()) helpFrom = ears.frame;
+    }
+    EXPECT_EQ(ears.when("panelUp"), 0);
+    EXPECT_EQ(ears.when("sting_paint_cans"), 0);
+    const int arms = ears.when("arms_wheels_1");
+    const int roll = ears.when("roll");
+    const int panelDown = ears.when("panelDown");
+    ASSERT_GE(rackUp, 0);
+    EXPECT_GE(arms, rackUp) << "the arms wait for the rack to go";
+    EXPECT_GT(roll, arms) << "the ground waits for the arms";
+    EXPECT_NEAR(panelDown - roll, 2 * FRAME_RATE, 1) << "the next rack waits for the ground";
+    EXPECT_GT(rackDown, panelDown);
+    EXPECT_GE(helpFrom, rackDown) << "the help waits for the rack to land";
+
+    // Each sound but the step's tune is over before the next phase begins.
+    const std::array phases{0, rackUp, roll, panelDown, rackDown};
+    for (const Ears::Heard& sound : ears.heard) {
+        if (sound.id.starts_with("sting_")) continue;
+        const int ends = sound.frame + static_cast<int>(std::ceil(sound.seconds * FRAME_RATE));
+        const auto next = std::ranges::upper_bound(phases, sound.frame);
+        if (next != phases.end()) {
+            EXPECT_LE(ends, *next) << sound.id << " from frame " << sound.frame;
+        }
+    }
+}
+
+TEST_F(Workshop, TheWholeScreenGoesBlackBeforeTheGallery) {
+    reachStep(4);
+    builder.decorate(1);  // so that the arms work on the last step too
+    builder.next();
+    const auto black = [](const Picture& shot) {
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x)
+                if (shot.at(x, y)[0] > 8 || shot.at(x, y)[1] > 8 || shot.at(x, y)[2] > 8) return false;
+        }
+        return true;
+    };
+    bool wentBlack = false;
+    while (player.screen() == "make" && !wentBlack) {
+        player.wait(0.1);
+        wentBlack = black(player.runtime().screenshot());
+    }
+    EXPECT_TRUE(wentBlack);
+}
+
 TEST_F(Workshop, NoButtonShowsWhileTheSceneryMoves) {
     reachStep(0);
     builder.next();
@@ -241,7 +347,9 @@ TEST_F(Workshop, LockedBodiesRefuseAndHomeAsksFirst) {
 
 TEST_F(Workshop, ACarWhosePictureCannotBeWrittenLeavesItsSlotEmpty) {
     reachStep(4);
-    std::filesystem::create_directories(player.storage() / "assets/gfx/car/car1@4x.png.part");
+    const Path cars = player.storage() / "assets/gfx/car";
+    std::filesystem::remove_all(cars);
+    writeFile(cars, "in the way");  // of the pictures' folder
     builder.next();
     player.until("gallery");
     EXPECT_FALSE(save().isCarData());

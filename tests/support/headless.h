@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
-#include "platform/device/runtime.h"
 #include "platform/display/stage.h"
+#include "platform/runtime/runtime.h"
 #include "platform/storage/scratch_folder.h"
 
 namespace tests {

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/device/runtime.h"
+#include "platform/runtime/runtime.h"
 #include "platform/storage/scratch_folder.h"
 
 namespace tests {

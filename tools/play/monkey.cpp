@@ -44,11 +44,10 @@ public:
     }
 
     void makeGesture() {
-        const ErrorWatch errors;
         (this->*_chooseGesture())();
         // Most loading screens are sat out, or they would swallow half of the gestures.
         if (_player.screen().empty() && _oneIn(3)) _sitOutChange();
-        errors.check();
+        _errors.check();
         if (++_gesturesHere > MOST_GESTURES_ON_A_SCREEN) throw Error("there seems to be no way on");
     }
 
@@ -183,6 +182,7 @@ private:
     double _between(double low, double high) { return std::uniform_real_distribution(low, high)(_dice); }
 
     Player& _player;
+    ErrorWatch _errors{_player};
     std::mt19937_64 _dice;  ///< its own, so that its choices do not disturb the game's
     Object _watcher;
     std::array<bool, FINGERS> _held{};

@@ -1,13 +1,15 @@
 #include "tools/play/player.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "framework/audio/snd_mgr.h"
 #include "game/data/custom_user_data.h"
-#include "game/screens/menu/menu_config.h"
+#include "game/screens/common/menu_config.h"
 #include "game/screens/translation/translation.h"
 #include "platform/core/clock.h"
 #include "platform/display/stage.h"
+#include "platform/storage/files.h"
 #include "platform/storage/png.h"
 
 namespace play {
@@ -38,6 +40,13 @@ Node* findBeneath(const Node& node, std::string_view path) {
 
 Player::Player(RuntimeOptions options) : _options(std::move(options)) {
     if (_options.storage.empty()) _options.storage = _scratch.emplace().path();
+    restart();
+}
+
+Player::Player(RuntimeOptions options, const Path& startFrom) : _options(std::move(options)) {
+    if (!std::filesystem::is_directory(startFrom)) throw Error("{}: no folder to start from", startFrom.string());
+    _options.storage = _scratch.emplace().path();
+    copyOver(startFrom, _options.storage);
     restart();
 }
 

@@ -4,7 +4,7 @@
 
 #include "game/doc.h"
 #include "platform/core/error.h"
-#include "platform/device/runtime.h"
+#include "platform/runtime/runtime.h"
 #include "platform/storage/scratch_folder.h"
 
 namespace play {
@@ -18,6 +18,9 @@ public:
     /// Starts the game and waits for its first screen. Without a storage folder it uses an empty one, and removes it
     /// after.
     explicit Player(RuntimeOptions options = {.seed = 1});
+    /// The same on a copy of the storage folder `startFrom`, which stays as it is, so that a run can be played again
+    /// from the same saved games.
+    Player(RuntimeOptions options, const Path& startFrom);
 
     Runtime& runtime() { return *_runtime; }
     const Path& storage() const { return _options.storage; }

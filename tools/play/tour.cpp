@@ -17,7 +17,7 @@ class Tour {
 public:
     /// Without a folder it takes no pictures.
     Tour(Player& player, Path folder, TourStop atEachStop = {})
-        : _player(player), _folder(std::move(folder)), _atEachStop(std::move(atEachStop)) {}
+        : _player(player), _folder(std::move(folder)), _atEachStop(std::move(atEachStop)), _errors(player) {}
 
     void firstRun(const std::string& language) {
         if (CustomUserData::inst().accepted()) throw Error("the tour has to start from a first run");

@@ -118,7 +118,6 @@ void BonusGame::advanceTime(double seconds) {
     _scroll();
     _moveCar(seconds);
     if (_panCamera) _pan(seconds);
-    for (const auto& ring : _rings) ring->keepCaptionOnScreen(_screenWidth);
     if (_phase == Phase::Falling) return;
     _collectStars();
     _passRings();

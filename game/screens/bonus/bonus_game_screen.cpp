@@ -1,7 +1,7 @@
 #include "game/screens/bonus/bonus_game_screen.h"
 
 #include "game/screens/bonus/bonus_title_screen.h"
-#include "game/screens/registry.h"
+#include "game/screens/registration.h"
 
 namespace game {
 namespace {
@@ -53,8 +53,6 @@ void BonusGameScreen::runScreen() {
 }
 
 void BonusGameScreen::enable(bool on) {
-    // The practice panel and the menu's popup both reach up to the counter.
-    if (_counter) _counter->setVisible(on && !_practising());
     // A popup that closes resumes the screen, but the practice beneath it is not over yet.
     if (on && _practising()) return pauseScreen(true);
     if (_results) _results->enable(on);

@@ -1,6 +1,6 @@
 #include "game/screens/bonus/results.h"
 
-#include "game/screens/race/results/counting_counter.h"
+#include "game/screens/common/digits/counting_counter.h"
 
 namespace game::bonus {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/race/counter.h"
+#include "game/screens/common/digits/counter.h"
 
 namespace game::bonus {
 

@@ -1,6 +1,5 @@
 #include "game/screens/bonus/ring.h"
 
-#include "framework/app/app_data.h"
 #include "game/screens/translation/translation.h"
 
 namespace game::bonus {
@@ -12,10 +11,12 @@ constexpr double BURST_SECONDS = 0.7;
 constexpr double BURST_SCALE = 3;
 
 constexpr double CAPTION_DELAY = 1;
-constexpr double CAPTION_ABOVE = -100;
-constexpr double CAPTION_BELOW = 105;
+constexpr double CAPTION_WIDTH = 400;
+constexpr double CAPTION_SIZE = 24;
+constexpr double CAPTION_SPACING = -1;
+constexpr double CAPTION_ABOVE = -115;
+constexpr double CAPTION_BELOW = 90;
 constexpr double HIGH_RING = 200;
-constexpr double CAPTION_MARGIN = 8;  ///< from the right edge of the screen
 
 }  // namespace
 
@@ -35,28 +36,11 @@ void Ring::explode() {
 void Ring::showHelp() {
     if (_helpText) _helpText->dispose();
     constexpr NamedText CAPTION = Translation::BONUS_GAME_RING;
-    // On a dark plate, since white words alone are lost against the clouds.
-    _helpText = add<TranslationDisplay>(_atlases, TranslationDisplayConfig{.text = CAPTION,
-                                                                           .arabicId = CAPTION.id,
-                                                                           .atlas = entryOf(_atlases, "gfx"),
-                                                                           .textureId = "caption",
-                                                                           .padding = 12,
-                                                                           .firstRegionSize = 88,
-                                                                           .secondRegionSize = 40,
-                                                                           .letterSpacing = -1,
-                                                                           .leading = -10,
-                                                                           .nudgeTextY = 2});
-    _helpText->setY(y() < HIGH_RING ? CAPTION_BELOW : CAPTION_ABOVE);
-    if (parent()) keepCaptionOnScreen(AppData::inst().stageW);
-}
-
-void Ring::keepCaptionOnScreen(double screenWidth) {
-    if (!_helpText || _exploded) return;
-    _helpText->setX(0);
-    const Rect shown = _helpText->globalBounds();
-    const double over = shown.right() - (screenWidth - CAPTION_MARGIN);
-    _helpText->setVisible(over <= shown.width / 2);
-    if (over > 0) _helpText->setX(-std::min(over, shown.width / 2) * _helpText->width() / shown.width);
+    _helpText =
+        add<FormattedText>(_atlases, CAPTION, CAPTION.id, CAPTION_SIZE, WHITE, TEXT_FONT, false, CAPTION_SPACING);
+    _helpText->setName(CAPTION.id);
+    _helpText->config({.width = CAPTION_WIDTH});
+    _helpText->setPosition(-_helpText->width() / 2, y() < HIGH_RING ? CAPTION_BELOW : CAPTION_ABOVE);
 }
 
 void Ring::updateLanguage() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/translation/translation_display.h"
+#include "game/screens/translation/formatted_text.h"
 #include "platform/core/clock.h"
 #include "platform/display/quad.h"
 
@@ -21,9 +21,6 @@ public:
     /// Puts the caption above the ring or, when the ring is high on the stage, below it.
     void showHelp();
     void updateLanguage();
-    /// Slides the caption back from the right edge of the screen, by up to half its width, while the ring comes in
-    /// there, and hides it while that is not enough: a caption is read whole or not at all.
-    void keepCaptionOnScreen(double screenWidth);
 
     /// The car has gone by without hitting it.
     bool passed = false;
@@ -32,7 +29,7 @@ private:
     const Atlases& _atlases;
     Clock& _juggler;
     std::shared_ptr<Quad> _hit;
-    std::shared_ptr<TranslationDisplay> _helpText;
+    std::shared_ptr<FormattedText> _helpText;
     bool _exploded = false;
 };
 

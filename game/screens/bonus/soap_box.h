@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/race/soapbox/cart.h"
+#include "game/screens/common/cart/cart.h"
 
 namespace game::bonus {
 

@@ -4,7 +4,7 @@
 
 #include "framework/sprites/asset_creator.h"
 #include "framework/utils/array_utils.h"
-#include "game/screens/registry.h"
+#include "game/screens/registration.h"
 #include "platform/display/stage.h"
 
 namespace game {
@@ -16,10 +16,8 @@ using character::Icons;
 constexpr int NUM_CHARACTER_SFX = 6;
 constexpr double START_NUDGE = 40;
 constexpr double START_SECONDS = 1.5;
-constexpr double SNAP_SECONDS = 0.4;
 constexpr double SILENT_SNAP = 40;  // a snap up to this long makes no sound
 constexpr double DONE_MARGIN = 8;
-constexpr double TAP_SLACK = 10;  // a finger that has dragged the carousel further than this is no longer tapping
 
 }  // namespace
 
@@ -48,8 +46,8 @@ void CharacterSelect::enable(bool on) {
     _icons->enable(on);
 
     // A popup may have cut off a drag, and left the carousel between two cards.
-    _finger.release();
-    if (on && !_startUpMode && !_iconTween.running() &&
+    _carousel.release();
+    if (on && !_startUpMode && !_carousel.settling() &&
         std::abs(std::remainder(_icons->x() - screenW / 2, _icons->iconDistance())) > 1)
         _moveToNearestIcon();
 }
@@ -72,16 +70,15 @@ void CharacterSelect::_createDoneButton() {
 
 /// Shows that the carousel can be moved.
 void CharacterSelect::_animateToNext() {
-    _startX = _icons->x();
+    _carousel.begin(_icons->x());
     _icons->moveBy(-START_NUDGE, 0);
     _moveToNearestIcon();
 }
 
 void CharacterSelect::_onTouch(const Touch& touch) {
-    if (!_finger.follows(touch)) return;
+    if (!_carousel.follows(touch)) return;
     if (touch.phase == TouchPhase::Began) {
-        _iconTween.cancel();
-        _startX = _icons->x();
+        _carousel.begin(_icons->x());
     } else if (touch.phase == TouchPhase::Moved) {
         _doneButton->setVisible(false);
         _icons->moveBy(touch.movementIn(*this).x, 0);
@@ -93,15 +90,13 @@ void CharacterSelect::_onTouch(const Touch& touch) {
 void CharacterSelect::_moveToNearestIcon() {
     // A move counts for a quarter of the screen more than the finger went.
     const double from = _icons->x();
-    const double carried = from + (from > _startX ? screenW : -screenW) / 4;
-    const double spacing = _icons->iconDistance();
-    const double destination = screenW / 2 + std::round((carried - screenW / 2) / spacing) * spacing;
-
-    _iconTween.cancel();
-    _iconTween =
-        juggler->tween(*_icons, _startUpMode ? START_SECONDS : SNAP_SECONDS, _startUpMode ? Ease::OutBounce : Ease::Out)
-            .x(destination)
+    const double destination = _carousel.destination(from, screenW / 2, _icons->iconDistance(), screenW / 4);
+    if (_startUpMode) {
+        _carousel.settle(*juggler, *_icons, destination, START_SECONDS, Ease::OutBounce)
             .onComplete(this, &CharacterSelect::_onIconTweenComplete);
+    } else {
+        _carousel.settle(*juggler, *_icons, destination).onComplete(this, &CharacterSelect::_onIconTweenComplete);
+    }
     if (std::abs(destination - from) > SILENT_SNAP) {
         playSndById("swoosh");
         _playCharacterSfx();
@@ -131,7 +126,7 @@ void CharacterSelect::_playCharacterSfx() {
 
 void CharacterSelect::_makeWithCharacter(int index) {
     // A card tapped while another finger drags the carousel has slid away beneath that tap.
-    const bool dragged = _finger.down() && std::abs(_icons->x() - _startX) > TAP_SLACK;
+    const bool dragged = _carousel.fingerDown() && _carousel.carried(_icons->x());
     const auto character = Icons::getCharacterNameByIndex(index);
     if (!character || dragged || _leaving()) return;
     App::inst().CURRENT_CHARACTER = *character;

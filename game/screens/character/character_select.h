@@ -4,6 +4,7 @@
 
 #include "framework/motion/spring_in.h"
 #include "game/screens/character/icons.h"
+#include "game/screens/common/carousel.h"
 #include "game/screens/custom_screen_base.h"
 #include "game/screens/translation/translation_display.h"
 
@@ -39,9 +40,7 @@ private:
     std::optional<SpringIn> _doneSpringIn;
     std::vector<std::string> _characterSfxList;
     std::optional<std::string> _currCharacterSfxId;
-    OneFinger _finger;
-    Pending _iconTween;
-    double _startX = 0;  ///< of the carousel, when its present move began
+    Carousel _carousel;
     bool _startUpMode = true;
 };
 

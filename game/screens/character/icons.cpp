@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/data/application_statics.h"
+#include "game/screens/common/carousel.h"
 
 namespace game::character {
 namespace {
@@ -23,9 +24,10 @@ constexpr std::array<CardDesign, 10> CARDS{{
     {App::CHARACTER_FLIPMOSS, 0x88CAEC, "gfx6"},
 }};
 constexpr int START_CARD = 8;
-constexpr double TAP_SLACK = 10;
 
-bool withinSlack(Point offset) { return std::abs(offset.x) <= TAP_SLACK && std::abs(offset.y) <= TAP_SLACK; }
+bool withinSlack(Point offset) {
+    return std::abs(offset.x) <= Carousel::TAP_SLACK && std::abs(offset.y) <= Carousel::TAP_SLACK;
+}
 
 }  // namespace
 

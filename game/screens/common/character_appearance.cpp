@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "framework/utils/randomise.h"
 
 namespace game {
@@ -16,17 +14,12 @@ constexpr double HEIGHT_RANGE = 150;
 constexpr double SLIDE_SECONDS = 0.7;
 constexpr double OUT_OF_SIGHT = 200;
 constexpr std::string_view MOVEMENT = "anim";
-constexpr int LONGEST_MOVEMENT_FRAMES = 20 * FRAME_RATE;
 
 }  // namespace
 
 CharacterAppearance::CharacterAppearance(double screenWidth, double screenHeight, const ArmatureWrappers& armatures,
-                                         Clock& clock, double cornerBand)
-    : _screenWidth(screenWidth),
-      _screenHeight(screenHeight),
-      _cornerBand(cornerBand),
-      _armatures(armatures),
-      _juggler(&clock) {
+                                         Clock& clock)
+    : _screenWidth(screenWidth), _screenHeight(screenHeight), _armatures(armatures), _juggler(&clock) {
     setTouchable(false);  // it peeks in over buttons
 }
 
@@ -68,35 +61,12 @@ void CharacterAppearance::_wait(bool soon) {
 
 void CharacterAppearance::_peek() {
     _peeking = _armatureAt(_left);
-    const double y = _peekHeight(*_peeking);
     const auto display = addChild(_peeking->sp());
-    display->setPosition(_left ? 0 : _screenWidth, y);
+    display->setPosition(_left ? 0 : _screenWidth,
+                         (_screenHeight - HEIGHT_RANGE) / 2 + Randomise::fRandomNumber(HEIGHT_RANGE));
     _peeking->gotoAndPlay(MOVEMENT);
     // Its first pose is struck only at the next step.
     _reveal = _juggler->delayCall(display.get(), 0, [&shown = *display] { shown.setVisible(true); });
-}
-
-/// Around the middle of the edge, as low or as high as the corner bands let the whole movement stay clear of them.
-double CharacterAppearance::_peekHeight(ArmatureWrapper& armature) {
-    auto [known, added] = _reaches.try_emplace(&armature);
-    if (added) {
-        // Played through out of sight once, pose by pose, since any part of it may be the one that reaches furthest.
-        Reach& reach = known->second;
-        const Node& display = *armature.sp();
-        armature.gotoAndPlay(MOVEMENT);
-        for (int frame = 0; frame < LONGEST_MOVEMENT_FRAMES && armature.armature().playing(); ++frame) {
-            armature.advanceTime(STEP_SECONDS);
-            const Rect bounds = display.bounds();
-            reach.above = std::max(reach.above, display.y() - bounds.top());
-            reach.below = std::max(reach.below, bounds.bottom() - display.y());
-        }
-        armature.stop();
-    }
-    const Reach& reach = known->second;
-    const double highest = std::max(_screenHeight / 2 - HEIGHT_RANGE / 2, _cornerBand + reach.above);
-    const double lowest = std::min(_screenHeight / 2 + HEIGHT_RANGE / 2, _screenHeight - _cornerBand - reach.below);
-    const double drawn = Randomise::fRandomNumber(1);
-    return lowest > highest ? highest + drawn * (lowest - highest) : (highest + lowest) / 2;
 }
 
 std::shared_ptr<ArmatureWrapper> CharacterAppearance::_armatureAt(bool left) const {

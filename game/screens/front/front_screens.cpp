@@ -6,7 +6,7 @@
 #include "game/screens/front/video_reward_screen.h"
 #include "game/screens/front/web_view_screen.h"
 #include "game/screens/logos/logos_screen.h"
-#include "game/screens/registry.h"
+#include "game/screens/registration.h"
 
 namespace game {
 

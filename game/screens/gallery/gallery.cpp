@@ -5,7 +5,7 @@
 
 #include "framework/sprites/asset_creator.h"
 #include "game/screens/gallery/scrolling_background.h"
-#include "game/screens/registry.h"
+#include "game/screens/registration.h"
 #include "platform/display/stage.h"
 
 namespace game {
@@ -16,11 +16,8 @@ using gallery::Platform;
 constexpr double CAROUSEL_BELOW_CENTRE = 15;
 constexpr double GROUND_OVERHANG = 4;
 constexpr double START_SLACK = 5;  // this near to its beginning, the row is not dragged any further
-constexpr double SNAP_SECONDS = 0.4;
 constexpr double SWOOSH_DISTANCE = 40;
-constexpr double TAP_DISTANCE = 10;
 constexpr double HINT_OFFSET = 35;
-constexpr double CORNER_GAP = 6;  // between a peeking character and a corner button
 
 bool deleteMode() { return ApplicationStatics::inst().GALLERY_DELETE_MODE; }
 
@@ -42,9 +39,7 @@ void Gallery::initScreen() {
     _sparkle->sp()->setName("hint");
     _sparkle->setX(screenW / 2);
     addChild(_sparkle->sp())->setTouchable(false);
-    // A peeking character keeps clear of the buttons in the corners, which are all of the menu's size.
-    _characters =
-        add<CharacterAppearance>(screenW, screenH, _getAllSkeletons(), *juggler, _makeButton->height() + CORNER_GAP);
+    _characters = add<CharacterAppearance>(screenW, screenH, _getAllSkeletons(), *juggler);
 }
 
 void Gallery::_addCarousel() {
@@ -105,8 +100,8 @@ void Gallery::enable(bool on) {
 
     // The finger's lift will not be heard, and the row must not stay between two garages.
     Stage::inst().removeEventListener(TOUCH, this, &Gallery::_onTouch);
-    _finger.release();
-    if (_drag) _endDrag(false);
+    _carousel.release();
+    if (_carousel.dragging()) _endDrag(false);
 }
 
 void Gallery::_requestConfigMenu() { _configMenu({ApplicationStatics::MENU_SETTINGS}, true); }
@@ -123,10 +118,10 @@ void Gallery::_confirmed() {
 }
 
 void Gallery::_onTouch(const Touch& touch) {
-    if (!_finger.follows(touch)) return;
+    if (!_carousel.follows(touch)) return;
     if (touch.phase == TouchPhase::Began) {
         if (!_isOnPlatformButton(touch.position)) _beginDrag(touch.position);
-    } else if (_drag) {
+    } else if (_carousel.dragging()) {
         touch.over() ? _endDrag(touch.phase == TouchPhase::Ended) : _dragBy(touch.movementIn(*this).x);
     }
 }
@@ -143,8 +138,8 @@ bool Gallery::_isOnPlatformButton(Point point) const {
 void Gallery::_beginDrag(Point point) {
     const Platform* centred = _platforms->currentPlatform();
     const bool onCar = centred && centred->isCar() && centred->car()->globalBounds().contains(point);
-    _drag = Drag{_platforms->x(), onCar && !deleteMode()};
-    _platformTween.cancel();
+    _carousel.begin(_platforms->x());
+    _touchingCar = onCar && !deleteMode();
     _characters->hideCharacter();
 }
 
@@ -155,32 +150,25 @@ void Gallery::_dragBy(double dx) {
     _platforms->moveBy(dx, 0);
     _hideHint();
     // Once the row slides, its buttons would slide away beneath any other finger that pressed them.
-    if (std::abs(_platforms->x() - _drag->startX) > TAP_DISTANCE) _platforms->setTouchable(false);
+    if (_carousel.carried(_platforms->x())) _platforms->setTouchable(false);
 }
 
 void Gallery::_endDrag(bool mayRace) {
-    const Drag drag = *std::exchange(_drag, std::nullopt);
     _platforms->setTouchable(true);
-    const double destination = _destination(_platforms->x() > drag.startX);
+    // A drag counts for a quarter of the screen more than the finger went.
+    const double destination =
+        _carousel.destination(_platforms->x(), screenW / 2, _platforms->platformDistance(), screenW / 4);
     if (destination != screenW / 2) _platforms->firstPlatform = false;
-    _platformTween =
-        juggler->tween(*_platforms, SNAP_SECONDS, Ease::Out).x(destination).onComplete(this, &Gallery::_onSnapped);
+    _carousel.settle(*juggler, *_platforms, destination).onComplete(this, &Gallery::_onSnapped);
 
     const double distance = std::abs(destination - _platforms->x());
     if (distance > SWOOSH_DISTANCE) {
         playSndById("swoosh");
-    } else if (distance < TAP_DISTANCE && drag.touchingCar && mayRace) {
+    } else if (distance < Carousel::TAP_SLACK && _touchingCar && mayRace) {
         // A car dragged onto an empty garage only settles there: there is nothing in it to race.
         const Platform* centred = _platforms->currentPlatform();
         if (centred && centred->isCar()) _raceCar(centred->index());
     }
-}
-
-/// The carousel's x with the nearest platform centred, once a quarter of the screen is added to the drag.
-double Gallery::_destination(bool draggedRight) const {
-    const double thrown = _platforms->x() - screenW / 2 + (draggedRight ? screenW : -screenW) / 4;
-    const double spacing = _platforms->platformDistance();
-    return screenW / 2 + std::round(thrown / spacing) * spacing;
 }
 
 void Gallery::_onSnapped() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/screens/common/carousel.h"
 #include "game/screens/common/character_appearance.h"
 #include "game/screens/custom_screen_base.h"
 #include "game/screens/gallery/platforms.h"
@@ -22,12 +23,6 @@ protected:
     void _denied() override { _platforms->requestDenied(); }
 
 private:
-    /// A touch that began off the platforms' buttons.
-    struct Drag {
-        double startX;     ///< of the carousel
-        bool touchingCar;  ///< it began on the centred car, which a tap races
-    };
-
     void _addCarousel();
     void _addCornerButtons();
 
@@ -36,7 +31,6 @@ private:
     void _beginDrag(Point point);
     void _dragBy(double dx);
     void _endDrag(bool mayRace);
-    double _destination(bool draggedRight) const;
     void _onSnapped();
 
     void _updateHint();
@@ -51,9 +45,8 @@ private:
     std::shared_ptr<TranslationDisplay> _transPanel;
     std::shared_ptr<ArmatureWrapper> _sparkle;
     std::shared_ptr<CharacterAppearance> _characters;
-    OneFinger _finger;
-    std::optional<Drag> _drag;
-    Pending _platformTween;
+    Carousel _carousel;         ///< dragged by a touch that began off the platforms' buttons
+    bool _touchingCar = false;  ///< the drag began on the centred car, which a tap races
     Pending _sparkleReveal;
 };
 

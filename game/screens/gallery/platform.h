@@ -2,7 +2,7 @@
 
 #include "game/data/car_data.h"
 #include "game/screens/translation/translation_display.h"
-#include "platform/display/button.h"
+#include "platform/widgets/button.h"
 
 namespace game::gallery {
 

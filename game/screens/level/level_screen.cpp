@@ -1,7 +1,7 @@
 #include "game/screens/level/level_screen.h"
 
 #include "framework/sprites/asset_creator.h"
-#include "game/screens/registry.h"
+#include "game/screens/registration.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "framework/motion/spring_in.h"
 #include "game/screens/translation/translation_display.h"
-#include "platform/display/button.h"
+#include "platform/widgets/button.h"
 
 namespace game::level {
 

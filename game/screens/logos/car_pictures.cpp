@@ -1,49 +1,132 @@
 #include "game/screens/logos/car_pictures.h"
 
-#include "framework/app/assets.h"
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include "framework/spritesheet/atlas_generator.h"
-#include "framework/utils/gfx_path.h"
+#include "game/data/application_statics.h"
 #include "game/data/custom_user_data.h"
 #include "platform/core/error.h"
 #include "platform/core/log.h"
-#include "platform/display/texture_atlas.h"
 #include "platform/storage/png.h"
-#include "platform/storage/xml.h"
 
 namespace game::logos {
 namespace {
 
 constexpr const char* FOLDER = "car/";
-constexpr int FACTORS[]{1, 2, 4};
+/// The largest first, which the others are made from, as the workshop makes them.
+constexpr int FACTORS[]{4, 2, 1};
+constexpr int LARGEST_FACTOR = FACTORS[0];
 
-/// Reads the atlas as a screen would, and throws what that would throw.
-void tryAtlas(const std::string& id, int factor) {
-    const std::string folder = std::string(Statics::GFX_FOLDER) + FOLDER;
-    const std::string stem = folder + id + GfxPath::marker(factor);
-    const Path stored = Directories::inst().storage / Statics::ASSET_FOLDER;
-    if (!isFile(stored / (stem + ".xml")) && !isFile(stored / (stem + ".png"))) return;
-
-    const Path xmlFile = Assets::getFile(stem + ".xml");
-    const XmlNode xml = XmlNode::parse(readText(xmlFile), xmlFile.string());
-    const Path pictureFile = Assets::getFile(pathWithin(folder, xml.attribute("imagePath")));
-    const TextureAtlas atlas(Texture(decodePng(readFile(pictureFile), pictureFile.string())), xml, xmlFile.string());
-    if (!atlas.getTexture(id)) throw Error("{} has no region '{}'", xmlFile.string(), id);
+/// `picture` at `width` by `height` pixels, each no smaller than before: every new pixel is read between the four old
+/// ones nearest to it.
+Picture enlarged(const Picture& picture, int width, int height) {
+    Picture result = Picture::blank(width, height);
+    const auto nearest = [](int to, int from, int pixel) {
+        const double at = std::clamp((pixel + 0.5) * from / to - 0.5, 0.0, from - 1.0);
+        const int first = static_cast<int>(at);
+        return std::tuple{first, std::min(first + 1, from - 1), static_cast<float>(at - first)};
+    };
+    for (int y = 0; y < height; ++y) {
+        const auto [top, bottom, down] = nearest(height, picture.height, y);
+        for (int x = 0; x < width; ++x) {
+            const auto [left, right, across] = nearest(width, picture.width, x);
+            uint8_t* pixel = result.at(x, y);
+            for (int channel = 0; channel < Picture::CHANNELS; ++channel) {
+                const auto mix = [&](int row) {
+                    return picture.at(left, row)[channel] * (1 - across) + picture.at(right, row)[channel] * across;
+                };
+                pixel[channel] = static_cast<uint8_t>(std::lround(mix(top) * (1 - down) + mix(bottom) * down));
+            }
+        }
+    }
+    return result;
 }
+
+/// The picture at the factor `from`, as it is at the factor `to`: halved once for each step down, as the workshop makes
+/// each size from the one above, or doubled for each step up.
+Picture atFactor(const Picture& picture, int from, int to) {
+    if (to >= from)
+        return to == from ? picture : enlarged(picture, picture.width * to / from, picture.height * to / from);
+    int width = picture.width, height = picture.height;
+    for (int factor = from; factor > to; factor /= 2) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+    return shrunk(picture, width, height);
+}
+
+/// A car's picture as it is stored at that factor, if it is one that a screen can show and that the other sizes can
+/// be made from. Throws an `Error` that says why not.
+Picture readCarPicture(const std::string& id, int factor) {
+    Picture picture = AtlasGenerator::readStoredAtlas(FOLDER, id, factor);
+    const std::string file = AtlasGenerator::storedPicture(FOLDER, id, factor).string();
+    // Nor may the smallest size made from it be, or that one would be taken for the stand-in.
+    int smallest = picture.width;
+    for (int step = factor; step > 1; step /= 2) smallest /= 2;
+    if (smallest <= STAND_IN_MAX_PIXELS)
+        throw Error("{} is too narrow: at the smallest size it is no wider than the stand-in for a missing picture",
+                    file);
+    // Each size is half of the one above, and the largest can be no larger than a picture can be.
+    const int largest = MAX_PICTURE_SIDE * factor / LARGEST_FACTOR;
+    if (picture.width > largest || picture.height > largest)
+        throw Error("{} is larger than a car's picture can be at its size", file);
+    return picture;
+}
+
+std::string carId(int slot) { return fmt::format("car{}", slot + 1); }
 
 }  // namespace
 
-void discardUnreadableCarPictures() {
-    for (int slot = 0; slot < ApplicationStatics::NUM_CARS; ++slot) {
-        const std::string id = fmt::format("car{}", slot + 1);
+bool mendCarPicture(int slot) {
+    const std::string id = carId(slot);
+    const bool filled = CustomUserData::inst().car(slot) != nullptr;
+    std::map<int, Picture> readable;
+    std::vector<int> wanted;
+    for (const int factor : FACTORS) {
+        if (!filled && !AtlasGenerator::isStored(FOLDER, id, factor)) continue;
         try {
-            for (const int factor : FACTORS) tryAtlas(id, factor);
+            // An empty slot's picture has only to be one that a screen can read.
+            readable.emplace(factor,
+                             filled ? readCarPicture(id, factor) : AtlasGenerator::readStoredAtlas(FOLDER, id, factor));
         } catch (const Error& error) {
-            log::error("The picture of {} cannot be read, so its slot is emptied: {}", id, error.what());
-            // The record goes first: a car without a picture would clear all the data.
-            CustomUserData::inst().deleteCarData(slot);
-            for (const int factor : FACTORS) AtlasGenerator::removeAtlas(FOLDER, id, factor);
+            log::error("The picture of {} cannot be shown: {}", id, error.what());
+            for (const Path& file : AtlasGenerator::setAtlasAside(FOLDER, id, factor))
+                log::info("{} is set aside", file.string());
+            wanted.push_back(factor);
         }
     }
+    if (!filled || wanted.empty()) return filled;
+    if (readable.empty()) {
+        log::error("{} cannot be shown at any size, so its slot is emptied", id);
+        CustomUserData::inst().deleteCarData(slot);
+        return false;
+    }
+
+    const auto& [from, source] = *readable.rbegin();
+    for (const int factor : wanted) {
+        if (AtlasGenerator::generateAtlas(atFactor(source, from, factor), FOLDER, id, factor)) {
+            log::info("{} is made again from {}", AtlasGenerator::storedPicture(FOLDER, id, factor).string(),
+                      AtlasGenerator::storedPicture(FOLDER, id, from).string());
+        }
+    }
+    return true;
+}
+
+void mendCarPictures() {
+    for (int slot = 0; slot < ApplicationStatics::NUM_CARS; ++slot) mendCarPicture(slot);
+}
+
+void checkLoadedCarPicture(int slot, const XmlNode& xml, const std::string& xmlPath) {
+    if (!CustomUserData::inst().car(slot)) return;
+    const std::string id = carId(slot);
+    const auto regions = xml.elements("SubTexture");
+    if (regions.size() != 1 || regions[0]->attribute("name") != id ||
+        !(regions[0]->number("width") <= STAND_IN_MAX_PIXELS))
+        return;
+    log::info("the data for the expeceted car image is too small - {} alone is mended ({})", id, xmlPath);
+    mendCarPicture(slot);
 }
 
 }  // namespace game::logos

@@ -1,8 +1,10 @@
 #include "game/screens/logos/logos_screen.h"
 
+#include <fmt/core.h>
+
 #include "framework/app/assets.h"
+#include "game/screens/logos/car_pictures.h"
 #include "platform/clips/symbols.h"
-#include "platform/core/log.h"
 #include "platform/display/stage.h"
 
 namespace game {
@@ -11,24 +13,13 @@ using App = ApplicationStatics;
 using namespace logos;
 
 void LogosScreen::createTextureAtlases() {
-    if (_carPictureIsMissing()) {
-        log::info("the data for the expeceted car image is too small - reset all data");
-        CustomUserData::inst().clearSharedObject(true);
-    }
-    CustomScreenBase::createTextureAtlases();
-}
-
-bool LogosScreen::_carPictureIsMissing() const {
-    constexpr double STAND_IN_MAX_PIXELS = 72;
     for (int slot = 0; slot < App::NUM_CARS; ++slot) {
         const std::string id = fmt::format("car{}", slot + 1);
-        if (!CustomUserData::inst().car(slot) || !Assets::fGetLoaders().contains(id)) continue;
-        const auto regions = screenData->textureAtlases.at(id)->xml->elements("SubTexture");
-        if (regions.size() == 1 && regions[0]->attribute("name") == id &&
-            regions[0]->number("width") <= STAND_IN_MAX_PIXELS)
-            return true;
+        if (!Assets::fGetLoaders().contains(id)) continue;
+        const AtlasData& atlas = *screenData->textureAtlases.at(id);
+        checkLoadedCarPicture(slot, *atlas.xml, atlas.xmlPath);
     }
-    return false;
+    CustomScreenBase::createTextureAtlases();
 }
 
 void LogosScreen::initScreen() {

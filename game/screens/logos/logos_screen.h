@@ -16,13 +16,12 @@ public:
     void enable(bool on = true) override;
 
 protected:
+    /// A stored car that would be shown by no more than the shipped stand-in has its pictures mended, alone.
     void createTextureAtlases() override;
     void initScreen() override;
     void _dispose() override;
 
 private:
-    /// Whether a stored car would be shown by a picture so small that it can only be the shipped stand-in.
-    bool _carPictureIsMissing() const;
     void _createConsent();
     void _onConsentGiven();
     void _onConsentLink(const std::string& webScreen);

@@ -46,15 +46,14 @@ Make::Make(double screenWidth, double screenHeight, Clock& clock, Atlases atlase
     _configBg();
     _zoneContainer = add<Container>();
     _createButtons();
-    // The buttons in the bottom corners are as large as the menu's in the top ones. Done is measured, since it has no
-    // spring-in to shrink it until it shows.
-    const Point corner = Point{_done->width(), _done->height()} + Point{CORNER_GAP, CORNER_GAP};
-    _appearances = add<CharacterAppearance>(screenWidth, screenHeight, armatures, clock, corner.y);
+    _appearances = add<CharacterAppearance>(screenWidth, screenHeight, armatures, clock);
     _appearances->setTouchable(false);
 
     // Beneath the menu's corner buttons.
     _builder = clipLayer().addChildAt(make<MakeNative>(screenWidth, screenHeight, clock, showHelp), 0);
-    _builder->keepRacksClearOfSides(corner.x);
+    // The racks leave room for the buttons in the top corners, which are as wide as Done. Done is measured, since it
+    // has no spring-in to shrink it until it shows.
+    _builder->keepRacksClearOfSides(_done->width() + CORNER_GAP);
     _listenToBuilder();
     _createUnlockPanel();
     Stage::inst().addEventListener(TOUCH, this, &Make::_onTouch);
@@ -153,10 +152,7 @@ void Make::_nextZone(bool first) {
     _zone->setTracking(_ground.get());
     _zone->startTracking();
 
-    const double seconds = first ? Ground::MOVEMENT_TIME_SLOW : Ground::MOVEMENT_TIME_QUICK;
-    _ground->move(_builder->direction, distance, seconds);
-    // The rack lands as the ground stops.
-    _rackDrop = _juggler.delayCall(this, seconds - Racks::DROP_SECONDS, [this] { _builder->showRack(); });
+    _ground->move(_builder->direction, distance, first ? Ground::MOVEMENT_TIME_SLOW : Ground::MOVEMENT_TIME_QUICK);
     if (!first) _play(forward && _builder->step() == App::CAR_PART_WHEELS ? "scrape" : "roll");
     _builder->setWheelTracking(*_ground);
 }
@@ -165,6 +161,7 @@ void Make::_onGroundComplete() {
     if (_prevZone) std::exchange(_prevZone, nullptr)->dispose();
     _firstZoneShown = true;
     _atStep = true;
+    _builder->showRack();
     _displayCurrentButtons();
     _appearances->showCharacter(App::inst().CURRENT_CHARACTER, true);
 }

@@ -6,7 +6,7 @@
 #include "game/screens/make/ground.h"
 #include "game/screens/make/nativelayer/make_native.h"
 #include "game/screens/make/nativelayer/unlock_panel.h"
-#include "platform/display/button.h"
+#include "platform/widgets/button.h"
 
 namespace game::workshop {
 
@@ -68,7 +68,6 @@ private:
     std::shared_ptr<MakeNative> _builder;
     std::shared_ptr<UnlockPanel> _unlockPanel;
 
-    Pending _rackDrop;
     OneFinger _finger;
     bool _enabled = true;
     bool _firstZoneShown = false;

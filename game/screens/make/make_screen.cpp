@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/screens/registry.h"
+#include "game/screens/registration.h"
 #include "game/screens/shop/purchase.h"
 #include "platform/clips/symbols.h"
 #include "platform/display/stage.h"

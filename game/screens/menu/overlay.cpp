@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/audio/snd_mgr.h"
 #include "game/data/application_statics.h"
-#include "game/screens/registry.h"
+#include "game/screens/registration.h"
 #include "platform/clips/symbols.h"
 #include "platform/device/device.h"
 #include "platform/display/quad.h"
@@ -154,11 +153,7 @@ void Overlay::_present(const std::shared_ptr<Node>& popup) {
 void Overlay::_open(const std::shared_ptr<Node>& popup) {
     _present(popup);
     Stage::inst().touchProcessor().cancelTouches();  // another finger may be holding something beneath
-    _playShared("popup");
-}
-
-void Overlay::_playShared(const char* id) {
-    if (SndMgr::inst().getSound(id)) playSndById(id);
+    playSndById("popup");
 }
 
 void Overlay::_openPopup(bool simple, bool atLanguagePage) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/screens/screen_base.h"
+#include "game/screens/common/menu_config.h"
 #include "game/screens/menu/accept/accept_popup.h"
 #include "game/screens/menu/confirm/confirm_popup.h"
-#include "game/screens/menu/menu_config.h"
 #include "game/screens/menu/popup/menu_popup.h"
 
 namespace game {
@@ -38,9 +38,8 @@ private:
     void _finishWith(const char* action);
     void _answer(bool yes);
     void _onKey();
-    /// Only the screens that want the overlay to sound load its sounds; on the others it is silent, which is no fault.
-    void _playShared(const char* id);
-    void _click() { _playShared("uiClick"); }
+    /// Heard only where the current screen has loaded the overlay's sounds; the sound manager logs their absence.
+    void _click() { playSndById("uiClick"); }
 
     std::shared_ptr<SpriteButton> _homeButton;
     std::shared_ptr<SpriteButton> _resumeButton;

@@ -51,7 +51,6 @@ void Race::_createSoapBox(const std::string& character, int lane) {
                               [this, &racer = *soapBox](LaneMove move) { requestMoveLanes(racer, move); });
     soapBox->lane = lane;
     soapBox->setPosition(START_X, racerY(lane));
-    soapBox->fitPicture();
     _soapBoxes.push_back(soapBox);
     _moveManager->registerItem(make<MoveItem>(soapBox));
 }

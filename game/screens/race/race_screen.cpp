@@ -3,7 +3,7 @@
 #include "framework/audio/snd_mgr.h"
 #include "framework/utils/array_utils.h"
 #include "game/data/ads_manager.h"
-#include "game/screens/registry.h"
+#include "game/screens/registration.h"
 #include "platform/core/log.h"
 
 namespace game {
@@ -171,8 +171,6 @@ void RaceScreen::_leaveByAdvertOr(const std::string& id) {
 void RaceScreen::enable(bool on) {
     if (_results) _results->enable(on);
     if (_race) _race->enable(on && _phase == Phase::Racing);
-    // A popup reaches up to the counter. At the finish the counter fades out by itself.
-    if (_counter) _counter->setVisible(on || _phase == Phase::Finished);
     CustomScreenBase::enable(on);
 }
 

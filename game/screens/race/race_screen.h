@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/audio/skeleton_audio.h"
+#include "game/screens/common/digits/counter.h"
 #include "game/screens/custom_screen_base.h"
-#include "game/screens/race/counter.h"
 #include "game/screens/race/help_panel.h"
 #include "game/screens/race/progress/progress.h"
 #include "game/screens/race/race.h"

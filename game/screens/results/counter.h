@@ -1,10 +1,8 @@
 #pragma once
 
-#include "game/screens/race/results/counting_counter.h"
+#include "game/screens/common/digits/counting_counter.h"
 
 namespace game::results {
-
-using Numbers = race::Numbers;
 
 /// The purse, with its origin at the top left.
 class Counter : public Container {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "game/data/ads_manager.h"
-#include "game/screens/registry.h"
+#include "game/screens/registration.h"
 
 namespace game {
 namespace {

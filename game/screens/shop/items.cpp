@@ -4,7 +4,7 @@
 
 #include "framework/app/statics.h"
 #include "game/data/application_statics.h"
-#include "game/screens/make/nativelayer/parts/part.h"
+#include "game/screens/common/part.h"
 
 namespace game::shop {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "framework/sprites/asset_creator.h"
-#include "game/screens/registry.h"
+#include "game/screens/registration.h"
 #include "game/screens/shop/purchase.h"
 #include "platform/clips/symbols.h"
 #include "platform/display/stage.h"
@@ -26,7 +26,6 @@ constexpr Color FOOT_COLOUR = 0xFF0000;
 
 constexpr double DRAG_CARRY = 0.4;  // in items: a drag of a tenth of one is enough to reach the next
 constexpr double ARROW_JUMP = 150;  // in art units
-constexpr double SNAP_SECONDS = 0.4;
 
 }  // namespace
 
@@ -65,11 +64,11 @@ void ShopScreen::enable(bool on) {
     on = on && !_earnPoints->parent();  // the menu may come and go while the alert is up
     _doneButton->setVisible(on);
     _shop->setTouchable(on);
-    _finger.release();
+    _carousel.release();
     _touchArea->removeEventListener(TOUCH, this);
     if (!on || !_shop->items()) return;
     _touchArea->addEventListener(TOUCH, this, &ShopScreen::_onTouch);
-    if (_dragging) _moveToNearestIcon();  // a popup cut it off
+    if (_carousel.dragging()) _moveToNearestIcon();  // a popup cut it off
 }
 
 void ShopScreen::_dispose() {
@@ -143,8 +142,7 @@ void ShopScreen::_updateShopInfo() {
 }
 
 void ShopScreen::_onTypeSelected(const std::string& kind) {
-    _finger.release();
-    _dragging = false;
+    _carousel.forget();
     _shop->reset();
     _configShop(kind);
     playSndById("uiClack");
@@ -170,10 +168,9 @@ void ShopScreen::_hideEarnPoints() {
 }
 
 void ShopScreen::_onTouch(const Touch& touch) {
-    if (!_finger.follows(touch)) return;
+    if (!_carousel.follows(touch)) return;
     if (touch.phase == TouchPhase::Began) {
         _beginMove();
-        _dragging = true;
     } else if (touch.phase == TouchPhase::Moved) {
         _shop->items()->moveBy(touch.movementIn(*_shop).x, 0);
     } else {
@@ -182,14 +179,14 @@ void ShopScreen::_onTouch(const Touch& touch) {
 }
 
 void ShopScreen::_beginMove() {
-    _iconTween.cancel();
+    _carousel.begin(_shop->items()->x());
     _startPlace = _place();
     _shop->clearElements();
 }
 
 void ShopScreen::_step(int direction) {
     constexpr double ROUNDING = 1e-6;  // a strip at rest is on its item, whatever the last decimal says
-    _finger.release();
+    _carousel.release();
     _beginMove();
     _shop->items()->moveBy(-direction * ARROW_JUMP, 0);
     playSndById("uiClick");
@@ -202,11 +199,8 @@ void ShopScreen::_moveToNearestIcon() {
 }
 
 void ShopScreen::_slideTo(double place) {
-    _dragging = false;
     shop::Items& strip = *_shop->items();
-    _iconTween = juggler->tween(strip, SNAP_SECONDS, Ease::Out)
-                     .x(-place * strip.iconDistance())
-                     .onComplete(this, &ShopScreen::_updateShopInfo);
+    _carousel.settle(*juggler, strip, -place * strip.iconDistance()).onComplete(this, &ShopScreen::_updateShopInfo);
     playSndById("swoosh");
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "framework/motion/spring_in.h"
+#include "game/screens/common/carousel.h"
 #include "game/screens/custom_screen_base.h"
 #include "game/screens/shop/earn_points.h"
 #include "game/screens/shop/shop.h"
@@ -55,10 +56,8 @@ private:
     std::shared_ptr<Quad> _internalQuad;  ///< the touch area's bottom left, which widens when there is no Buy button
     std::shared_ptr<Button> _doneButton;
     std::optional<SpringIn> _doneSpringIn;
-    OneFinger _finger;
-    Pending _iconTween;
+    Carousel _carousel;
     double _startPlace = 0;
-    bool _dragging = false;
 };
 
 void registerShop();

@@ -9,8 +9,6 @@ void ClipTranslationButton::_init() {
     _panel = child("panel_mc");
     _text = child<TextField>("text_tf");
     _arabic = findChild("arabic_mc");
-    _icon = findChild("icon_mc");
-    if (_icon) _iconRoom = _text->bounds().left() - _icon->bounds().left();
     _startPanelWidth = _panel->width();
     _startTextWidth = _text->width();
     _startTextCentreX = _text->bounds().centre().x;
@@ -25,28 +23,16 @@ void ClipTranslationButton::setText(const std::string& text) {
     _text->setX(_startTextCentreX - _text->width() / 2);
 
     const bool drawn = showArabicOrText(_arabic.get(), *_text);
-    _panel->setWidth(drawn ? _arabic->width() + ARABIC_MARGINS + _iconRoom
-                           : _startPanelWidth + _text->width() - _startTextWidth);
+    _panel->setWidth(drawn ? _arabic->width() + ARABIC_MARGINS : _startPanelWidth + _text->width() - _startTextWidth);
     // The one that is not shown would otherwise still count towards the button's size, and frames are fitted to that.
     _text->setAbsent(drawn);
     if (_arabic) _arabic->setAbsent(!drawn);
-    if (_icon) _placeIcon(drawn ? *_arabic : *_text, Translation::isArabic());
-}
-
-/// The icon and the label are centred together on the panel, the icon first in the reading order.
-void ClipTranslationButton::_placeIcon(Node& label, bool rightToLeft) {
-    const Rect words = label.bounds();
-    const double start = _panel->bounds().centre().x - (_iconRoom + words.width) / 2;
-    const double iconStart = rightToLeft ? start + words.width + _iconRoom - _icon->width() : start;
-    const double wordsStart = rightToLeft ? start : start + _iconRoom;
-    label.setX(label.x() + wordsStart - words.left());
-    _icon->setX(_icon->x() + iconStart - _icon->bounds().left());
 }
 
 std::optional<TextInPanel> ClipTranslationButton::textInPanel() const {
-    const auto ink = shownInk(_text.get(), _arabic.get());
-    if (!ink) return std::nullopt;
-    return TextInPanel{_panel->globalBounds(), *ink, CLIP_TEXT_ACROSS, CLIP_TEXT_ABOVE, CLIP_TEXT_BELOW};
+    const Node* shown = shownOf(_text.get(), _arabic.get());
+    if (!shown) return std::nullopt;
+    return TextInPanel{_panel.get(), shown, CLIP_TEXT_ACROSS, CLIP_TEXT_ABOVE, CLIP_TEXT_BELOW};
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@
 namespace game {
 
 /// A button with the children `panel_mc`, `text_tf` and perhaps `arabic_mc`, whose panel grows and shrinks with its
-/// label. A picture `icon_mc` that says what the button does may stand before the label, where reading begins.
+/// label.
 class ClipTranslationButton : public SpriteButton {
 public:
     explicit ClipTranslationButton(double letterSpacing) : _letterSpacing(letterSpacing) {}
@@ -21,14 +21,10 @@ protected:
     void _init() override;
 
 private:
-    void _placeIcon(Node& label, bool rightToLeft);
-
     double _letterSpacing;
     std::shared_ptr<Node> _panel;
     std::shared_ptr<TextField> _text;
     std::shared_ptr<Node> _arabic;
-    std::shared_ptr<Node> _icon;
-    double _iconRoom = 0;  ///< from the icon's start to the label's, as drawn
     double _startPanelWidth = 0;
     double _startTextWidth = 0;
     double _startTextCentreX = 0;

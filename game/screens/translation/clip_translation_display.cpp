@@ -20,9 +20,9 @@ void ClipTranslationDisplay::setText(const std::string& text) {
 }
 
 std::optional<TextInPanel> ClipTranslationDisplay::textInPanel() const {
-    const auto ink = shownInk(_text.get(), _arabic.get());
-    if (!ink) return std::nullopt;
-    return TextInPanel{_panel->globalBounds(), *ink, CLIP_TEXT_ACROSS, CLIP_TEXT_ABOVE, CLIP_TEXT_BELOW};
+    const Node* shown = shownOf(_text.get(), _arabic.get());
+    if (!shown) return std::nullopt;
+    return TextInPanel{_panel.get(), shown, CLIP_TEXT_ACROSS, CLIP_TEXT_ABOVE, CLIP_TEXT_BELOW};
 }
 
 }  // namespace game

@@ -10,8 +10,7 @@ RealFormattedText::RealFormattedText(std::string text, const TextFormat& format)
     : TextField(10, 10, std::move(text), format) {}
 
 void RealFormattedText::config(const TranslationDisplayConfig& settings) {
-    constexpr double DEFAULT_WIDTH = 100;
-    if (!settings.sliced()) setWidth(settings.width == TranslationDisplayConfig::NONE ? DEFAULT_WIDTH : settings.width);
+    if (!settings.sliced()) setWidth(settings.textWidth());
     setAutoSize(settings.sliced() ? AutoSize::Both : AutoSize::Vertical);
 }
 
@@ -35,8 +34,8 @@ void FormattedText::config(const TranslationDisplayConfig& settings) {
     if (_field) _field->config(settings);
 }
 
-std::optional<Rect> FormattedText::inkIn(const Node* space) const {
-    return shownInk(_field.get(), _arabic && _arabic->parent() ? _arabic.get() : nullptr, space);
+const Node* FormattedText::shown() const {
+    return shownOf(_field.get(), _arabic && _arabic->parent() ? _arabic.get() : nullptr);
 }
 
 }  // namespace game

@@ -24,8 +24,8 @@ public:
     std::string text() const { return _field ? _field->text() : ""; }
     void setText(const std::string& text);
     void config(const TranslationDisplayConfig& settings);
-    /// Where its letters or its picture leave ink, in the coordinates of `space`; null stands for the stage.
-    std::optional<Rect> inkIn(const Node* space) const;
+    /// The text field or the picture, whichever shows; null when neither does.
+    const Node* shown() const;
 
 private:
     std::shared_ptr<RealFormattedText> _field;

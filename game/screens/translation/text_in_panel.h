@@ -3,17 +3,16 @@
 #include <optional>
 
 #include "platform/display/node.h"
-#include "platform/text/text_field.h"
 
 namespace game {
 
-/// Where a panel stands and where the ink of its text lies, both on the stage: what a check needs to see that no
-/// translation, however long, runs over its panel's edge.
+/// What a check needs to see that no translation, however long, runs over its panel's edge: the panel's picture, the
+/// text or the picture drawn in its place, whichever shows, and the least room in stage units that the text's ink
+/// should leave to the panel's drawn edges.
 struct TextInPanel {
-    Rect panel;
-    Rect text;
-    /// The least room that the text should leave to the panel's edges: on either side, above and below.
-    double across = 0;
+    const Node* panel = nullptr;
+    const Node* text = nullptr;
+    double across = 0;  ///< on either side
     double above = 0;
     double below = 0;
 };
@@ -23,14 +22,10 @@ inline constexpr double CLIP_TEXT_ACROSS = 12;
 inline constexpr double CLIP_TEXT_ABOVE = 3;
 inline constexpr double CLIP_TEXT_BELOW = 3;
 
-/// The ink of whichever of the two is shown, the text or the picture drawn in its place, in the coordinates of
-/// `space`; null stands for the stage.
-inline std::optional<Rect> shownInk(const TextField* text, const Node* picture, const Node* space = nullptr) {
+/// Whichever of the two shows, the text or the picture drawn in its place; null when neither does.
+inline const Node* shownOf(const Node* text, const Node* picture) {
     const auto shows = [](const Node* node) { return node && node->visible() && !node->absent(); };
-    if (shows(picture)) return picture->boundsIn(space);
-    if (!shows(text)) return std::nullopt;
-    const auto ink = text->inkBounds();
-    return ink ? std::optional(text->matrixTo(space).apply(*ink)) : std::nullopt;
+    return shows(picture) ? picture : shows(text) ? text : nullptr;
 }
 
 }  // namespace game

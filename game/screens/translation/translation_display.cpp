@@ -11,9 +11,11 @@ constexpr double TEXT_LIFT = 2;
 /// Text on a plain panel ends in an empty line; this makes up for it.
 constexpr double EMPTY_LINE_DROP = 12;
 constexpr double PRESSED_SCALE = 0.95;
-// The instruction panel hangs from the top of the screen, with a dashed border 6.5 above its foot.
-constexpr double INSTRUCTION_TOP = 4;
-constexpr double INSTRUCTION_BOTTOM = 13;
+// The room that the backgrounds leave around their texts. A plain one is the instruction panel, which hangs from the
+// top of the screen with a dashed border 6.5 above its foot.
+constexpr double SLICED_TEXT_ROOM = 3;
+constexpr double PLAIN_TEXT_ABOVE = 4;
+constexpr double PLAIN_TEXT_BELOW = 13;
 
 }  // namespace
 
@@ -46,19 +48,7 @@ void TranslationDisplay::updateText(const std::string& text) {
     _text->setPosition(_config.xOffset - _text->width() / 2,
                        (_config.sliced() ? 0 : EMPTY_LINE_DROP) - TEXT_LIFT - _text->height() / 2);
     if (Translation::isArabic()) _text->moveBy(_config.nudgeTextX, _config.nudgeTextY);
-    if (_background && !_config.sliced()) _keepTextInside();
     _placeBadge();
-}
-
-void TranslationDisplay::_keepTextInside() {
-    const auto ink = _text->inkIn(this);
-    if (!ink) return;
-    const Rect room = _background->bounds();
-    const double top = room.y + _config.paddingTop;
-    const double bottom = room.bottom() - _config.paddingBottom;
-    double shift = std::min(bottom - ink->bottom(), 0.0);
-    if (ink->y + shift < top) shift = top - ink->y;  // a text too tall for the room keeps its top clear
-    _text->moveBy(0, shift);
 }
 
 void TranslationDisplay::setBadge(std::shared_ptr<Node> badge) {
@@ -78,15 +68,16 @@ void TranslationDisplay::enable(bool on) {
 }
 
 std::optional<TextInPanel> TranslationDisplay::textInPanel() const {
-    const auto ink = _background && _text ? _text->inkIn(nullptr) : std::nullopt;
-    if (!ink) return std::nullopt;
-    const Rect panel = _background->globalBounds();
-    // A sliced background is as wide as its text and padding; a plain one leaves room around its text's width.
+    const Node* shown = _background && _text ? _text->shown() : nullptr;
+    if (!shown) return std::nullopt;
+    // A sliced background is as wide as its text and padding; a plain one leaves room around its text's area.
     const double nudge = Translation::isArabic() ? std::abs(_config.nudgeTextX) : 0;
     const double across = _config.sliced() ? _config.padding - std::abs(_config.xOffset) - nudge
-                                           : (_background->width() - _text->width()) / 2;
-    const double toStage = panel.width / _background->width();
-    return TextInPanel{panel, *ink, across * toStage, _config.paddingTop * toStage, _config.paddingBottom * toStage};
+                                           : (_background->width() - _config.textWidth()) / 2;
+    const double above = _config.sliced() ? SLICED_TEXT_ROOM : PLAIN_TEXT_ABOVE;
+    const double below = _config.sliced() ? SLICED_TEXT_ROOM : PLAIN_TEXT_BELOW;
+    const double toStage = matrixTo(nullptr).maxScale();
+    return TextInPanel{_background.get(), shown, across * toStage, above * toStage, below * toStage};
 }
 
 void TranslationDisplay::_dispose() {
@@ -118,8 +109,6 @@ std::shared_ptr<TranslationDisplay> makeInstructionPanel(const Atlases& atlases,
                                                                             .atlas = entryOf(atlases, atlasId),
                                                                             .textureId = "panel",
                                                                             .width = 350,
-                                                                            .paddingTop = INSTRUCTION_TOP,
-                                                                            .paddingBottom = INSTRUCTION_BOTTOM,
                                                                             .nudgeTextY = -10});
     panel->setPosition(AppData::inst().stageW / 2.0, 32);
     return panel;

@@ -30,8 +30,6 @@ protected:
 private:
     void _onTouch(const Touch& touch);
     void _placeBadge();
-    /// Moves a text on a plain background up or down, as little as it can, into the room that its padding leaves.
-    void _keepTextInside();
     void _setDown(bool down);
 
     Atlases _atlases;

@@ -9,8 +9,11 @@ namespace game {
 /// The settings of one text panel.
 struct TranslationDisplayConfig {
     static constexpr double NONE = -1;
+    static constexpr double DEFAULT_WIDTH = 100;
 
     bool sliced() const { return firstRegionSize != NONE && secondRegionSize != NONE; }
+    /// The width of the text area of a background that is not sliced.
+    double textWidth() const { return width == NONE ? DEFAULT_WIDTH : width; }
 
     std::string text;
     std::string arabicId;  ///< the picture that stands in for the text in Arabic
@@ -18,9 +21,6 @@ struct TranslationDisplayConfig {
     std::string textureId;  ///< the background
     double width = NONE;    ///< of the text, unless the background is sliced
     double padding = 25;    ///< on either side of the text, on a sliced background
-    /// The least room above and below the text's ink, inside its background: its outline, or its border.
-    double paddingTop = 3;
-    double paddingBottom = 3;
     double xOffset = 0;
     double firstRegionSize = NONE;  ///< in art units
     double secondRegionSize = NONE;

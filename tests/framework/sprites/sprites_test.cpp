@@ -1,6 +1,7 @@
 #include "framework/evt/events.h"
 #include "framework/motion/spring_in.h"
 #include "framework/sprites/asset_creator.h"
+#include "framework/sprites/region_sprite.h"
 #include "framework/sprites/sprite_button.h"
 #include "platform/storage/xml.h"
 #include "tests/framework/small_app.h"
@@ -50,6 +51,37 @@ TEST_F(Sprites, AClipButtonClicksOnlyWhenTheFingerNeverLeftIt) {
     tap({10, 10});
     EXPECT_EQ(clicks, 1);
     EXPECT_DOUBLE_EQ(button->width(), 100);
+}
+
+TEST_F(Sprites, ARegionKeepsItsItemAndTakesTouchesOnlyWhileItListens) {
+    const auto item = std::make_shared<const RegionData>(
+        XmlNode::parse(R"(<asset type="region" id="door" x="10" y="20" w="50.7" h="30.2"/>)", "region"));
+    const auto region = stage.addChild(make<RegionSprite>(item));
+    EXPECT_EQ(region->regionData(), item.get());
+    EXPECT_EQ(region->name(), "door");
+    EXPECT_EQ(region->rect(), (Rect{10, 20, 50, 30}));
+    std::string heard;
+    region->addEventListener(Events::EVT_PRESS, region.get(), [&] { heard += "press "; });
+    region->addEventListener(Button::TRIGGERED, region.get(), [&] { heard += "triggered "; });
+    const auto& quad = *region->children().front();
+
+    region->makeTouchListener();
+    region->makeTouchListener();
+    tap({30, 30});
+    EXPECT_EQ(heard, "press triggered ") << "one listener, however often it is asked for";
+
+    region->removeTouchListener();
+    EXPECT_FALSE(region->touchable());
+    EXPECT_FALSE(quad.touchable());
+    tap({30, 30});
+    region->touchEnabled(true);
+    EXPECT_TRUE(quad.touchable());
+    tap({30, 30});
+    EXPECT_EQ(heard, "press triggered press triggered ");
+
+    region->dispose();
+    EXPECT_EQ(region->regionData(), nullptr);
+    EXPECT_FALSE(region->parent());
 }
 
 TEST_F(Sprites, SlicedImagesAreNeverSqueezedAndMissingRegionsAreLogged) {

@@ -1,10 +1,14 @@
 #include "framework/spritesheet/atlas_generator.h"
 #include "platform/clips/symbols.h"
+#include "platform/core/error.h"
 #include "platform/rig/rig.h"
 #include "tests/framework/small_app.h"
+#include "tests/support/full_disk.h"
 
 namespace tests {
 namespace {
+
+using namespace testing;
 
 class Spritesheets : public SmallApp {
 protected:
@@ -27,10 +31,28 @@ TEST_F(Spritesheets, AStoredPictureIsLoadedInPlaceOfTheShippedOne) {
 }
 
 TEST_F(Spritesheets, AFailedWriteIsReportedAndLeavesNoHalfOfThePair) {
-    std::filesystem::create_directories(cars / "car1.xml/in_the_way");
-    EXPECT_FALSE(AtlasGenerator::generateAtlas(filled(10, 10, RED), "car/", "car1", 1));
+    {
+        const FullDisk full;
+        EXPECT_FALSE(AtlasGenerator::generateAtlas(filled(10, 10, RED), "car/", "car1", 1));
+    }
     EXPECT_TRUE(logged.contains("generateAtlas"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cars), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cars), {}), 0);
+}
+
+TEST_F(Spritesheets, AStoredPairReadsBackAsWrittenAndIsSetAsideUnderANameThatIsFree) {
+    const Picture picture = filled(300, 130, BLUE);
+    for (const bool powerOfTwo : {false, true}) {
+        AtlasGenerator::FORCE_POWER_OF_2 = powerOfTwo;
+        AtlasGenerator::generateAtlas(picture, "car/", "car1", 2);
+        AtlasGenerator::FORCE_POWER_OF_2 = false;
+        EXPECT_EQ(AtlasGenerator::readStoredAtlas("car/", "car1", 2), picture) << powerOfTwo;
+        EXPECT_THAT(AtlasGenerator::setAtlasAside("car/", "car1", 2),
+                    ElementsAre(cars / fmt::format("car1@2x.xml.damaged-{}", 1 + powerOfTwo),
+                                cars / fmt::format("car1@2x.png.damaged-{}", 1 + powerOfTwo)));
+        EXPECT_FALSE(AtlasGenerator::isStored("car/", "car1", 2));
+        EXPECT_THAT([] { AtlasGenerator::readStoredAtlas("car/", "car1", 2); },
+                    ThrowsMessage<Error>(HasSubstr("car1@2x.xml is missing")));
+    }
 }
 
 TEST_F(Spritesheets, AClipBecomesAnAtlasWhoseLikeFramesSharePixels) {

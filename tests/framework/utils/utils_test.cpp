@@ -5,6 +5,7 @@
 #include "framework/utils/shared_data.h"
 #include "framework/utils/string_utils.h"
 #include "tests/framework/small_app.h"
+#include "tests/support/full_disk.h"
 
 namespace tests {
 namespace {
@@ -71,9 +72,31 @@ TEST_F(Utils, SharedDataIsOnTheDiskAtOnceAndItsFailuresAreOnlyLogged) {
     EXPECT_THAT(logged.errors(), testing::IsEmpty());
 
     EXPECT_FALSE(SharedData("two words").save("best", 7));
-    std::filesystem::create_directories(storage.path() / "blocked.json/in_the_way");
-    EXPECT_FALSE(SharedData("blocked").save("best", 7));
     EXPECT_THAT(logged.errors(), testing::Not(testing::IsEmpty()));
+}
+
+TEST_F(Utils, AFailedSaveNamesItsFileAndItsCauseOnce) {
+    SharedData scores("scores");
+    {
+        const FullDisk full;
+        EXPECT_FALSE(scores.save("best", 7));
+    }
+    EXPECT_THAT(logged.errors(), testing::ElementsAre(testing::AllOf(
+                                     testing::StartsWith("Error [SharedData : _flushData]: Could not flush the data."),
+                                     testing::HasSubstr("scores.json"), testing::HasSubstr("File too large"))));
+    EXPECT_TRUE(scores.save("best", 8));
+}
+
+TEST_F(Utils, AFolderInTheRecordsPlaceOrItsTemporarysIsSetAsideAndSavingGoesOn) {
+    for (const char* place : {"blocked.json", "blocked.json.part"}) {
+        SCOPED_TRACE(place);
+        const Path folder = storage.path() / place;
+        std::filesystem::create_directories(folder / "in_the_way");
+        EXPECT_TRUE(SharedData("blocked").save("best", 7));
+        EXPECT_EQ(kindOf(storage.path() / "blocked.json"), "a regular file");
+        EXPECT_TRUE(std::filesystem::is_directory(folder.string() + ".damaged-1/in_the_way"));
+    }
+    EXPECT_EQ(SharedData("blocked").get("best"), Value(7));
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
-// An atlas's XML and its picture: as a screen reads a shipped one, and as the stored pair of a car, which the logos
-// screen checks at start so that no screen meets one that it cannot read.
+// An atlas's XML and its picture: as a screen reads a shipped one, and as the stored pair of a car, whose pictures are
+// mended at start and checked again by the logos screen, so that no screen meets one that it cannot read and nothing
+// but that one car is ever lost for it.
 //
 // The input is the XML, then the PNG from its signature on. The pair is stored as the first car's, at every factor
-// that the first byte's low bits choose, for a save that has a sound car in that slot.
+// that the first byte's low bits choose, for a save that has a sound car in that slot and another beside it; the next
+// two bits choose the factor of the display, and the bit after them whether the other factors hold a sound picture of
+// the car, as the workshop leaves them, or nothing.
 
 #include "framework/app/assets.h"
 #include "framework/screendata/resource_items.h"
+#include "framework/spritesheet/atlas_generator.h"
 #include "framework/spritesheet/atlas_texture.h"
 #include "framework/utils/gfx_path.h"
 #include "game/data/custom_user_data.h"
@@ -15,6 +19,7 @@
 #include "platform/storage/png.h"
 #include "platform/storage/xml.h"
 #include "tests/fuzz/support.h"
+#include "tests/game/saved_car.h"
 
 using namespace platform;
 using namespace framework;
@@ -23,6 +28,12 @@ namespace {
 
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
 constexpr int FACTORS[]{1, 2, 4};
+constexpr uint8_t OTHER_SIZES_SOUND = 0x20;
+
+bool isThere(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
 
 game::CarData soundCar() {
     game::CarData car{.character = "nibbet", .offSet = {4, 8.5}};
@@ -31,23 +42,38 @@ game::CarData soundCar() {
     return car;
 }
 
-/// Reads the atlas as the descriptor entry `<atlas id="car1">car/car1.xml</atlas>` has a screen read it, at the
-/// factor of the display, and gives the region that the gallery shows.
-Texture readAsScreen(int factor) {
+/// The descriptor entry of a car's atlas, read as a screen reads it at the factor of the display.
+std::shared_ptr<AtlasData> entryAsScreen(const std::string& id, int factor) {
     AppData::inst().contentScaleFactorIndex = factor;
-    const auto entry = XmlNode::parse(R"(<atlas id="car1">car/car1.xml</atlas>)", "descriptor");
-    const auto item = make<AtlasData>(entry);
-    const Path file = Assets::getFile(Statics::GFX_FOLDER + item->gfx);
+    return make<AtlasData>(XmlNode::parse(fmt::format(R"(<atlas id="{0}">car/{0}.xml</atlas>)", id), "descriptor"));
+}
+
+/// Builds the atlas as a screen would, and gives the region that the gallery shows.
+Texture readAsScreen(const std::string& id, int factor) {
+    const auto item = entryAsScreen(id, factor);
+    const Path file = Assets::getFile(item->gfx);
     const auto picture = std::make_shared<const Picture>(decodePng(readFile(file), file.string()));
     const auto atlas =
         make<AtlasTexture>(Texture(std::make_shared<Sheet>(picture), item->scale), *item->xml, item->xmlPath);
-    return atlas->getTexture("car1");
+    return atlas->getTexture(id);
+}
+
+/// The logos screen's check of the first car's atlas, which it makes only when the atlas's picture loaded.
+void checkAsLogosScreen(int factor) {
+    try {
+        const auto item = entryAsScreen("car1", factor);
+        const Path file = Assets::getFile(Statics::GFX_FOLDER + item->gfx);
+        decodePng(readFile(file), file.string());
+        game::logos::checkLoadedCarPicture(0, *item->xml, item->xmlPath);
+    } catch (const Error&) {
+        // A screen that cannot read it loads without it.
+    }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return fuzz::readAfterChoices(data, size, 1, [&](std::string_view input, fuzz::Sandbox& sandbox) {
+    return fuzz::readAfterChoices(data, size, 1, [&](auto choice, std::string_view input, fuzz::Sandbox& sandbox) {
         sandbox.ship(game::Translation::FILE_PATH, "<translations/>");  // the texts play no part here
         const size_t pictureAt = std::min(input.find(PNG_SIGNATURE), input.size());
         const std::string_view xml = input.substr(0, pictureAt), picture = input.substr(pictureAt);
@@ -63,9 +89,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } catch (const Error&) {
         }
 
-        // A stored car's pair.
+        // A stored car's pair, beside a save with much to lose.
+        const auto userData = make<game::CustomUserData>();
+        AppData::inst().userData = userData;
+        userData->restore();
+        userData->appAccepted();
+        userData->langChosen("fr");
+        userData->addCoins(40);
+        userData->wonRace();
+        userData->unlockPart("wheels", 5);
+        userData->setCarData(0, soundCar());
+        userData->setCarData(1, soundCar());
+        tests::storeSmallCarPictures(1);
+        if ((choice[0] & OTHER_SIZES_SOUND) != 0) tests::storeSmallCarPictures(0);
         std::vector<int> stored;
-        const int factors = (data[0] & 7) != 0 ? data[0] & 7 : 1;
+        const int factors = (choice[0] & 7) != 0 ? choice[0] & 7 : 1;
         for (const int factor : FACTORS) {
             if ((factors & factor) == 0) continue;
             const std::string stem = "assets/gfx/car/car1" + GfxPath::marker(factor);
@@ -73,25 +111,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             sandbox.store(stem + ".png", picture);
             stored.push_back(factor);
         }
-        const auto userData = make<game::CustomUserData>();
-        AppData::inst().userData = userData;
-        userData->restore();
-        userData->setCarData(0, soundCar());
-        game::logos::discardUnreadableCarPictures();
+        const tests::SaveBesideCar before(0);
+
+        game::logos::mendCarPictures();
+        const int display = FACTORS[(choice[0] >> 3) % 3];
+        checkAsLogosScreen(display);
+        fuzz::check(tests::SaveBesideCar(0) == before, "the first car's pictures cost more than that car");
         if (!userData->car(0)) {
-            for (const int factor : stored) {
-                const std::string stem = "assets/gfx/car/car1" + GfxPath::marker(factor);
-                fuzz::check(
-                    !isFile(sandbox.storage() / (stem + ".xml")) && !isFile(sandbox.storage() / (stem + ".png")),
-                    "a car's slot was emptied, but its picture was kept");
+            for (const int factor : FACTORS) {
+                fuzz::check(!AtlasGenerator::isStored("car/", "car1", factor),
+                            "a car was taken out, but its picture was kept");
             }
-            return;
+            for (const int factor : stored) {
+                fuzz::check(isThere(AtlasGenerator::storedXml("car/", "car1", factor).string() + ".damaged-1"),
+                            "a car was taken out, and its files were not set aside");
+            }
         }
-        for (const int factor : stored) {
-            try {
-                fuzz::check(bool(readAsScreen(factor)), "a kept car's atlas has no region for the car");
-            } catch (const Error& error) {
-                fuzz::fail(std::string("a kept car's picture cannot be read by a screen: ") + error.what());
+        for (int slot = 0; slot < 2; ++slot) {
+            if (!userData->car(slot)) continue;
+            const std::string id = fmt::format("car{}", slot + 1);
+            for (const int factor : FACTORS) {
+                try {
+                    const Texture region = readAsScreen(id, factor);
+                    fuzz::check(bool(region), "a kept car's atlas has no region for the car");
+                    fuzz::check(region.width() * factor > game::logos::STAND_IN_MAX_PIXELS,
+                                "a kept car is shown by no more than the stand-in");
+                } catch (const Error& error) {
+                    fuzz::fail(std::string("a kept car's picture cannot be read by a screen: ") + error.what());
+                }
             }
         }
     });

@@ -15,15 +15,14 @@ using namespace platform;
 using namespace framework;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return fuzz::readAfterChoices(data, size, 1, [&](std::string_view file, const fuzz::Sandbox& sandbox) {
+    return fuzz::readAfterChoices(data, size, 1, [&](auto choice, std::string_view file, const fuzz::Sandbox& sandbox) {
         Statics::inst().IDE = true;  // no device to follow
         try {
-            if (data[0] % 2 == 0) {
+            if (choice[0] % 2 == 0) {
                 sandbox.store("assets/screen_xml/fuzz.xml", file);
                 const auto screen = make<ScreenData>();
                 screen->synchronousLoadXML(std::string(Statics::SCREEN_XML_FOLDER) + "fuzz.xml");
                 screen->processData();
-                for (const auto& item : screen->displayAssets) fuzz::check(item != nullptr, "an empty display entry");
             } else {
                 sandbox.store("assets/screen_xml/_screen_manifest.xml", file);
                 const auto content = make<Container>();

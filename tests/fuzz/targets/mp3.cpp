@@ -21,11 +21,11 @@ constexpr int RATES[]{44100, 22050, 11025, 5512, 48000, 0, -1, 1 << 30};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return fuzz::readAfterChoices(data, size, 3, [&](std::string_view rest, fuzz::Sandbox& sandbox) {
+    return fuzz::readAfterChoices(data, size, 3, [&](auto choices, std::string_view rest, fuzz::Sandbox& sandbox) {
         int channels = SoundLoader::STEREO;
         const auto loader = make<SoundLoader>();
         try {
-            switch (data[0] % 3) {
+            switch (choices[0] % 3) {
                 case 0:
                     sandbox.store("assets/audio/fuzz.mp3", rest);
                     loader->fLoadCompressed("assets/audio/fuzz.mp3");
@@ -37,10 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     break;
                 }
                 default:
-                    channels = CHANNELS[data[1] % 4];
+                    channels = CHANNELS[choices[1] % 4];
                     loader->channels = channels;
-                    loader->bits = BITS[data[1] / 4 % 4];
-                    loader->rate = RATES[data[2] % 8];
+                    loader->bits = BITS[choices[1] / 4 % 4];
+                    loader->rate = RATES[choices[2] % 8];
                     sandbox.store("assets/audio/fuzz.raw", rest);
                     loader->fLoadUncompressed("assets/audio/fuzz.raw");
             }

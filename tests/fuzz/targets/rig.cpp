@@ -58,9 +58,9 @@ void playSkeletons(std::string_view file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return fuzz::readAfterChoices(data, size, 1, [&](std::string_view file, fuzz::Sandbox& sandbox) {
+    return fuzz::readAfterChoices(data, size, 1, [&](auto choice, std::string_view file, fuzz::Sandbox& sandbox) {
         try {
-            if (data[0] % 2 == 0) {
+            if (choice[0] % 2 == 0) {
                 playSymbol(sandbox, file);
             } else {
                 playSkeletons(file);

@@ -53,6 +53,8 @@ protected:
         start();
     }
     Value onDisk() const { return *Value::fromJson(readText(_storage / "tobbler_3.json")); }
+    Path spare() const { return _storage / "tobbler_3.json.bak"; }
+    Path setAside(int number) const { return _storage / fmt::format("tobbler_3.json.damaged-{}", number); }
 
     platform::ScratchFolder _storage;
     std::optional<Singletons> _app;
@@ -152,20 +154,24 @@ TEST_F(SaveData, ADamagedCarEmptiesItsOwnSlotOnly) {
         {"wheelDatas", storedCar({0, 23})["wheelDatas"]},
         {"wheelDatas", storedCar({-1, 0})["wheelDatas"]},
     };
-    for (const auto& [key, value] : damages) {
+    for (int number = 1; const auto& [key, value] : damages) {
         SCOPED_TRACE(key + value.toJson());
         Value::Map damaged = storedCar({1, 2});
         damaged[key] = value;
+        std::filesystem::remove(spare());  // so that no good copy can serve
         const log::Capture log;
         startWith(Value::Map{{"patchVersion", 3}, {"carData", Value::List{damaged, storedCar({1, 2})}}});
         EXPECT_EQ(data->carData().size(), 10U);
         EXPECT_FALSE(data->car(0));
         EXPECT_TRUE(data->car(1));
-        EXPECT_TRUE(log.contains("slot 0"));
+        EXPECT_EQ(log.count("carData[0]"), 1);
+        EXPECT_TRUE(isFile(setAside(number++)));
     }
 }
 
-TEST_F(SaveData, ValuesOfTheWrongKindOrLengthAreMended) {
+TEST_F(SaveData, WithoutAGoodCopyValuesOfTheWrongKindOrLengthAreMended) {
+    std::filesystem::remove(spare());
+    const log::Capture log;
     startWith(Value::Map{{"patchVersion", 3},
                          {"racesWon", 2.5},
                          {"coinsCollected", -40},
@@ -183,6 +189,87 @@ TEST_F(SaveData, ValuesOfTheWrongKindOrLengthAreMended) {
     EXPECT_EQ(onDisk()["unlockedWheels"], Value(flags(23, 12, 13)));
     EXPECT_EQ(onDisk()["unlockedSticker"], Value(flags(39, 29, -1)));
     EXPECT_EQ(onDisk()["unlockedAccessories"], Value(flags(44, 34, -1)));
+    for (const char* key :
+         {"racesWon", "coinsCollected", "chosenLang", "carData[10]", "carData[39]", "unlockedAccessories"})
+        EXPECT_EQ(log.count(key), 1) << key;
+    EXPECT_TRUE(isFile(setAside(1)));
+    EXPECT_FALSE(isFile(spare()));  // nor is one written from what lost values in reading
+}
+
+TEST_F(SaveData, EveryKeyOutlastsARestart) {
+    Value::Map record{{"createdData", false},
+                      {"patchVersion", 3},
+                      {"chosenLang", "fr"},
+                      {"numViewedBonusHelp", 2},
+                      {"racesWon", 5},
+                      {"coinsCollected", 77},
+                      {"archiveCoinsCollected", 99},
+                      {"lastCoinsCollected", 11},
+                      {"unlockedWheels", flags(23, 12, 20)},
+                      {"unlockedSticker", flags(39, 29, 30)},
+                      {"unlockedAccessories", flags(44, 34, 40)}};
+    Value::List cars(10);
+    cars[3] = storedCar({1, 2});
+    record["carData"] = cars;
+    for (const char* flag : {"viewedHelp", "viewedPurchaseHelp", "viewedRaceHelp", "startedApp", "accepted_2", "raced",
+                             "viewedCharacters", "movedFromResults", "madeFromGallery", "shopUnlocked"})
+        record[flag] = true;
+    ASSERT_EQ(record.size(), 22U);
+    startWith(record);
+    start();
+    EXPECT_EQ(onDisk(), Value(record));
+    EXPECT_FALSE(isFile(setAside(1)));
+}
+
+TEST_F(SaveData, ARecordThatLosesAValueInReadingIsSetAsideForItsGoodCopy) {
+    data->addCoins(120);
+    data->unlockPart("wheels", 15);
+    data->setCarData(0, carWithWheels({1, 2}));
+    const Value::Map good = *onDisk().as<Value::Map>();
+    const std::string goodCopy = readText(spare());
+    Value::Map badCar = storedCar({1, 2});
+    badCar["offSetX"] = "left";
+    Value::Map badBody = storedCar({1, 2});
+    badBody["typeIndex"] = "2";  // read as body 0, a car that could be shown
+
+    const std::pair<const char*, Value> damages[]{
+        {"carData", Value::Map{}}, {"carData", Value::List{badCar}},  {"carData", Value::List{badBody}},
+        {"patchVersion", "3"},     {"coinsCollected", 12.5},          {"coinsCollected", int64_t{1} << 32},
+        {"racesWon", -2},          {"chosenLang", Value::List{"fr"}}, {"accepted_2", Value::Map{}},
+        {"unlockedWheels", "all"},
+    };
+    for (int number = 1; const auto& [key, value] : damages) {
+        SCOPED_TRACE(key + value.toJson());
+        Value::Map damaged = good;
+        damaged[key] = value;
+        const log::Capture log;
+        startWith(damaged);
+        EXPECT_EQ(data->coinsCollected(), 120);
+        EXPECT_TRUE(data->isPartUnlocked("wheels", 15));
+        ASSERT_TRUE(data->car(0));
+        EXPECT_EQ(*data->car(0), carWithWheels({1, 2}));
+        EXPECT_EQ(onDisk(), Value(good));
+        EXPECT_EQ(readText(spare()), goodCopy);
+        EXPECT_EQ(readText(setAside(number++)), Value(damaged).toJson());
+        EXPECT_EQ(
+            log.count(std::string(key) + (std::string_view(key) == "carData" && value.as<Value::List>() ? "[0]" : "")),
+            1);
+    }
+}
+
+TEST_F(SaveData, ASpareCopyThatLosesValuesServesAsFarAsItReadsAndIsKept) {
+    data->setCarData(2, carWithWheels({1}));
+    Value::Map spareValues = *onDisk().as<Value::Map>();
+    spareValues["coinsCollected"] = 12.5;
+    const std::string spareText = Value(spareValues).toJson();
+    writeFile(spare(), spareText);
+    std::filesystem::remove(_storage / "tobbler_3.json");
+    const log::Capture log;
+    start();
+    EXPECT_TRUE(data->car(2));
+    EXPECT_EQ(log.count("coinsCollected"), 1);
+    EXPECT_EQ(readText(spare()), spareText);
+    EXPECT_FALSE(isFile(setAside(1)));
 }
 
 TEST_F(SaveData, IndicesOutOfRangeChangeNothingAndCountsDoNotWrap) {

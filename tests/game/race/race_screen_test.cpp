@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "game/screens/race/results/counting_counter.h"
+#include "game/screens/common/digits/counting_counter.h"
 #include "tests/game/race/race_test.h"
 #include "tools/play/race_driver.h"
 
@@ -33,7 +33,7 @@ TEST_F(Racing, SteeringWellWinsAndSteeringIntoThingsLoses) {
         EXPECT_GE(wins(Style::Careful, level, 3), 2);
         EXPECT_LE(wins(Style::Reckless, level, 3), 1);
     }
-    EXPECT_THAT(logged.errors(), testing::IsEmpty());
+    EXPECT_NO_THROW(errors.check());
 }
 
 TEST_F(Racing, AWinAndItsCoinsAreSavedAtTheFinishAndLeadToTheResults) {
@@ -183,13 +183,13 @@ TEST_F(Racing, LeavingTheApplicationPausesARunningRaceUntilItIsResumed) {
     EXPECT_GT(racer(0).x(), paused);
 }
 
-TEST_F(Racing, ThePausePopupHidesTheCoinCounterUntilItCloses) {
+TEST_F(Racing, TheCoinCounterStaysUnderThePausePopup) {
     startRacing(EASY);
     player.wait(1);
     ASSERT_TRUE(player.find("counter"));
     player.tap("pause");
     player.untilShown("closeButton");
-    EXPECT_FALSE(player.find("counter"));
+    EXPECT_TRUE(player.find("counter"));
     player.tap("closeButton");
     player.wait(0.1);
     EXPECT_TRUE(player.find("counter"));

@@ -5,6 +5,7 @@
 #include "game/screens/race/race_screen.h"
 #include "platform/core/log.h"
 #include "tests/game/saved_car.h"
+#include "tools/play/error_watch.h"
 #include "tools/play/player.h"
 
 namespace tests {
@@ -40,6 +41,7 @@ protected:
 
     log::Capture logged;
     play::Player player{{.size = {683, 384}, .seed = 1}};
+    play::ErrorWatch errors{player};
 };
 
 }  // namespace tests

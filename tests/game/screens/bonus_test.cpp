@@ -5,7 +5,9 @@
 #include "framework/audio/snd_mgr.h"
 #include "game/screens/bonus/bonus_game_screen.h"
 #include "platform/core/log.h"
+#include "tests/game/ink.h"
 #include "tests/game/saved_car.h"
+#include "tools/play/error_watch.h"
 #include "tools/play/pilot.h"
 
 namespace game::bonus {
@@ -47,7 +49,7 @@ TEST(BonusPen, TakesANewLimitOnlyWhenItTurnsTowardsIt) {
 class Bonus : public testing::Test {
 protected:
     Bonus() { tests::saveCar(); }
-    ~Bonus() override { EXPECT_THAT(logged.errors(), IsEmpty()); }
+    ~Bonus() override { EXPECT_NO_THROW(errors->check()); }
 
     static CustomUserData& saved() { return CustomUserData::inst(); }
     BonusGameScreen& screen() { return dynamic_cast<BonusGameScreen&>(player.currentScreen()); }
@@ -80,6 +82,7 @@ protected:
 
     log::Capture logged;
     play::Player player;
+    std::optional<play::ErrorWatch> errors{player};
 };
 
 TEST_F(Bonus, TheIntroAndTheTakeOffKeepTheirTimesAndPlaces) {
@@ -132,6 +135,35 @@ TEST_F(Bonus, APilotFliesThroughRingAfterRingOnEveryTrackAndKeepsThePay) {
     player.until(App::SCREEN_LEVEL);
     player.restart();
     EXPECT_EQ(saved().coinsCollected(), purse);
+}
+
+TEST_F(Bonus, ARingMetAsTheScreenLeavesIsNotHeardAndIsNoFault) {
+    // The same seed flies the same way: the second flight stops one step short of the ring that the first one met.
+    const auto flyTowardsTheFirstRing = [&](int mostSteps) {
+        enterWithoutPractice();
+        player.waitFor([&] { return world().x() < 0; }, "the flight");
+        play::Pilot pilot(player);
+        int steps = 0;
+        for (; world().ringsHit() == 0 && steps < mostSteps; ++steps) pilot.steer();
+        return steps;
+    };
+    const int stepsToTheRing = flyTowardsTheFirstRing(60 * FRAME_RATE);
+    ASSERT_EQ(world().ringsHit(), 1);
+    errors->check();
+    player.restart();
+    errors.emplace(player);  // on the new run's clock
+    const log::Capture leaving;
+    flyTowardsTheFirstRing(stepsToTheRing - 1);
+    ASSERT_EQ(world().ringsHit(), 0);
+
+    screen().receiveCommand({App::MENU_ACTION, std::string(App::MENU_HOME)});
+    player.runtime().step();
+    EXPECT_EQ(leaving.count(std::string(SndMgr::SOUND_NOT_FOUND) + "boost"), 1)
+        << "the ring is met as the screen leaves";
+    EXPECT_EQ(world().ringsHit(), 1);
+    EXPECT_FALSE(SndMgr::inst().isPlaying("boost"));
+    EXPECT_NO_THROW(errors->check());
+    player.until(App::SCREEN_TITLE);
 }
 
 TEST_F(Bonus, ACarLeftAloneLosesABalloonEveryTwoSecondsAndFalls) {
@@ -216,26 +248,40 @@ TEST_F(Bonus, OtherFingersChangeNothingOfAHoldInFlightOrInPractice) {
     EXPECT_THAT(flights, testing::Each(flights[0]));
 }
 
-TEST_F(Bonus, PracticeCoversTheCounterAndShowsTheRingsCaptionWhole) {
-    for (const Size size : {Size{1024, 768}, Size{1366, 768}, Size{2400, 1080}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
-        player.restart(size);
-        tests::saveCar();
-        player.goTo(App::SCREEN_BONUS_GAME);
-        player.untilShown("help_panel");
-        player.wait(1.5);  // the first ring's caption comes by a timer that the practice does not stop
-        EXPECT_FALSE(shown("counter"));
-        const double width = player.stageSize().x;
-        if (const Node* caption = player.find("bonus_game_ring")) {
-            EXPECT_GE(caption->globalBounds().x, 0);
-            EXPECT_LE(caption->globalBounds().right(), width);
-        }
+TEST_F(Bonus, TheCounterStaysOverTheWorldUnderThePracticeAndACaptionStandsOverOrUnderItsRing) {
+    player.goTo(App::SCREEN_BONUS_GAME);
+    player.untilShown("help_panel");
+    const auto depth = [&](const Node& node) { return screen().childIndex(node); };
+    ASSERT_TRUE(shown("counter"));
+    EXPECT_GT(depth(player.get("counter")), depth(world()));
+    EXPECT_LT(depth(player.get("counter")), depth(*player.get("help_panel").parent()));
 
-        player.tap("close_btn");
-        player.wait(0.1);
-        EXPECT_TRUE(shown("counter"));
-        player.untilShown("bonus_game_ring");
-        EXPECT_LE(player.get("bonus_game_ring").globalBounds().right(), width);
+    player.tap("close_btn");
+    player.untilShown("bonus_game_ring");
+    EXPECT_TRUE(shown("counter"));
+    int captions = 0;
+    for (const auto& ring : world().rings()) {
+        const auto caption = ring->findChild("bonus_game_ring");
+        if (!caption) continue;
+        ++captions;
+        EXPECT_DOUBLE_EQ(caption->x(), -caption->width() / 2);
+        EXPECT_EQ(caption->y(), ring->y() < 200 ? 90 : -115);
+    }
+    EXPECT_GT(captions, 0);
+}
+
+TEST_F(Bonus, EveryCarStaysWholeOnTheScreenWithItsBalloonsAtTheCeiling) {
+    for (const std::string_view character : App::CHARACTERS) {
+        SCOPED_TRACE(character);
+        tests::saveCar(0, std::string(character));
+        enterWithoutPractice();
+        player.waitFor([&] { return world().x() < 0; }, "the flight");
+        player.down(FINGER, SKY);
+        player.waitFor([&] { return world().car().y() == 90; }, "the ceiling", 10);
+        const auto ink = tests::inkOnStage(world().car());
+        ASSERT_TRUE(ink);
+        EXPECT_GE(ink->y, 0);
+        player.up(FINGER);
     }
 }
 

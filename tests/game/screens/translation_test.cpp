@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 
 #include "game/loading_message.h"
 #include "game/screens/translation/clip_translation_button.h"
@@ -73,6 +74,21 @@ TEST(Translations, InstructionsFitTheirPanelsInTwoLines) {
     }
 }
 
+TEST(Translations, APanelsTextStandsWhereItsOwnSizePutsItWhateverRoomItsPictureLeaves) {
+    play::Player player;
+    player.goTo("character");
+    auto& panel = player.get<TranslationDisplay>(Translation::CHARACTER_INSTRUCTIONS.id);
+    for (const char* text : {"one line", "two\nlines", "three\nlines\nin all"}) {
+        panel.updateText(text);
+        const Node* shown = nullptr;
+        for (const auto& child : panel.children())
+            if (dynamic_cast<const FormattedText*>(child.get())) shown = child.get();
+        ASSERT_TRUE(shown);
+        EXPECT_NEAR(shown->x(), -shown->width() / 2, 1e-9) << text;
+        EXPECT_NEAR(shown->y(), 10 - shown->height() / 2, 1e-9) << text;
+    }
+}
+
 TEST(Translations, TheLoadingClipsPanelFollowsItsWordOrItsArabicPicture) {
     const play::Player player;
     const auto message = makeSymbol<LoadingMessage>("LoadingMessage");
@@ -89,31 +105,30 @@ TEST(Translations, TheLoadingClipsPanelFollowsItsWordOrItsArabicPicture) {
     EXPECT_NEAR(word->bounds().centre().x, 0, 0.01);
 }
 
-TEST(Translations, AButtonsPictureStandsBeforeItsLabelInsideItsPanelInEveryLanguage) {
+TEST(Translations, TheShopsGetAndCancelHoldTheirLabelAndPanelAloneAndSizeThePanelToTheLabel) {
+    constexpr double ARABIC_MARGINS = 220;
     const play::Player player;
-    for (const char* symbol : {"GetButton", "GetButtonDisabled", "CancelButton"}) {
+    for (const auto& [symbol, label] : {std::pair{"GetButton", Translation::SHOP_GET},
+                                        {"GetButtonDisabled", Translation::SHOP_GET},
+                                        {"CancelButton", Translation::SHOP_CANCEL}}) {
         const auto button = Symbols::inst().create<ClipTranslationButton>(symbol);
         ASSERT_TRUE(button);
-        for (const auto& [code, label] : Translation::LANGUAGES) {
+        std::set<std::string> children;
+        for (const auto& child : button->children()) children.insert(child->name());
+        EXPECT_EQ(children, (std::set<std::string>{"arabic_mc", "panel_mc", "text_tf"})) << symbol;
+
+        const auto panel = button->child("panel_mc");
+        const auto text = button->child<TextField>("text_tf");
+        const double drawnPanel = panel->width(), drawnText = text->width();
+        for (const char* code : {"en", "hu", "ar"}) {
             SCOPED_TRACE(fmt::format("{} in {}", symbol, code));
             Translation::inst().LANGUAGE = code;
             Translation::inst().parseLanguageData();
-            button->setText(symbol == std::string("CancelButton") ? Translation::SHOP_CANCEL : Translation::SHOP_GET);
-
-            const Rect panel = button->child("panel_mc")->bounds();
-            const Rect icon = button->child("icon_mc")->bounds();
-            const Node& shown = *button->child(code == std::string("ar") ? "arabic_mc" : "text_tf");
-            const Rect words = shown.bounds();
-            ASSERT_TRUE(shown.visible());
-            const auto within = [&panel](const Rect& inner) {
-                return inner.x >= panel.x && inner.right() <= panel.right() && inner.y >= panel.y &&
-                       inner.bottom() <= panel.bottom();
-            };
-            EXPECT_TRUE(within(icon));
-            EXPECT_TRUE(within(words));
-            EXPECT_FALSE(icon.intersects(words));
-            EXPECT_EQ(icon.x < words.x, !Translation::isArabic()) << "the picture comes first where reading begins";
-            EXPECT_NEAR(icon.united(words).centre().x, panel.centre().x, 0.5);
+            button->setText(label);
+            EXPECT_NEAR(panel->width(),
+                        Translation::isArabic() ? button->child("arabic_mc")->width() + ARABIC_MARGINS
+                                                : drawnPanel + text->width() - drawnText,
+                        0.01);
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "platform/core/error.h"
 #include "platform/device/device.h"
-#include "platform/display/button.h"
 #include "platform/display/quad.h"
+#include "platform/widgets/button.h"
 #include "tests/support/headless.h"
 #include "tests/support/pictures.h"
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/services/analytics_service.h"
 #include "platform/services/house_adverts.h"
@@ -126,6 +127,28 @@ TEST_F(Network, WithoutAnEndpointAnalyticsStayInFilesOfBoundedSize) {
     for (const char* file : {AnalyticsService::LOCAL_FILE, AnalyticsService::OLDER_FILE})
         EXPECT_LE(readFile(storage.path() / file).size(), AnalyticsService::MAX_FILE_BYTES);
     EXPECT_THAT(readText(storage.path() / AnalyticsService::LOCAL_FILE), ContainsRegex("\"last\"[^\n]*\n$"));
+}
+
+TEST_F(Network, AnalyticsPassOverAFifoOrALinkInTheirFilesPlaceWithoutWaitingOrWritingThrough) {
+    const Path file = storage.path() / AnalyticsService::LOCAL_FILE;
+    const ScratchFolder elsewhere;
+    const Path outside = elsewhere / "outside.log";
+    writeFile(outside, "kept");
+    for (const bool fifo : {true, false}) {
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        } else {
+            std::filesystem::create_symlink(outside, file);
+        }
+        const log::Capture log;
+        auto analytics = analyticsWith("{}");
+        for (int count = 0; count < 3; ++count) analytics->trackState("title");
+        analytics.reset();  // waits for the last write
+        EXPECT_THAT(log.errors(), ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr(fifo ? "a FIFO" : "a link"))));
+        EXPECT_EQ(kindOf(file), fifo ? "a FIFO" : "a link");
+        EXPECT_EQ(readText(outside), "kept");
+        std::filesystem::remove(file);
+    }
 }
 
 TEST_F(Network, ABrokenConfigurationIsLoggedAndRecordsNothing) {

@@ -1,38 +1,20 @@
-#include <sys/resource.h>
-
-#include <csignal>
+#include <sys/stat.h>
 
 #include "platform/core/error.h"
+#include "platform/core/log.h"
 #include "platform/storage/packer.h"
 #include "platform/storage/png.h"
 #include "platform/storage/record.h"
 #include "platform/storage/scratch_folder.h"
 #include "platform/storage/xml.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/pictures.h"
 
 namespace tests {
 namespace {
 
 using namespace platform;
-using testing::HasSubstr, testing::Test, testing::ThrowsMessage;
-
-/// While it lives, no file can grow beyond a few bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &_usual);
-        const rlimit tiny{8, _usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_usual);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    rlimit _usual{};
-    sighandler_t _handler = std::signal(SIGXFSZ, SIG_IGN);
-};
+using testing::AllOf, testing::HasSubstr, testing::Test, testing::ThrowsMessage;
 
 class Records : public Test {
 protected:
@@ -71,6 +53,74 @@ TEST_F(Records, ADamagedFileIsSetAsideAndTheLastGoodCopyServesUntilTheNextSave) 
         EXPECT_EQ(Record(file).get("coins"), Value(170));
         EXPECT_EQ(readText(fmt::format("{}.damaged-{}", file.string(), number++)), text);
     }
+}
+
+/// Things that can come to lie in a file's place, each made by a call at a path, with the kind that it is.
+struct Intruder {
+    const char* kind;
+    void (*make)(const Path& at, const Path& outside);
+};
+const Intruder INTRUDERS[]{
+    {"a FIFO", [](const Path& at, const Path&) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+    {"a folder", [](const Path& at, const Path&) { writeFile(at / "inside", "x"); }},
+    {"a link", [](const Path& at, const Path& outside) { std::filesystem::create_symlink(outside, at); }},
+};
+
+TEST_F(Records, AnythingButARegularFileInItsPlaceIsSetAsideUnreadAndTheLastGoodCopyServes) {
+    const Path outside = dir / "outside.json";
+    writeFile(outside, R"({"coins":5})");
+    for (int number = 1; const auto& [kind, make] : INTRUDERS) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove(file);
+        make(file, outside);
+        const log::Capture log;
+        Record read(file);
+        EXPECT_EQ(read.get("coins"), Value(170));
+        const Path aside = fmt::format("{}.damaged-{}", file.string(), number++);
+        EXPECT_EQ(kindOf(aside), kind);
+        EXPECT_EQ(log.count(file.string()), 1);
+        EXPECT_EQ(log.count(kind), 1);
+        read.flush();
+        EXPECT_EQ(kindOf(file), "a regular file");
+        EXPECT_EQ(readText(outside), R"({"coins":5})");
+    }
+}
+
+TEST_F(Records, OneLargerThanAnyRecordCanBeIsSetAside) {
+    const auto withList = [](const std::string& item, size_t count) {
+        std::string text = R"({"coins":1,"more":[)";
+        for (size_t i = 0; i < count; ++i) text += item + ",";
+        return text + item + "]}";
+    };
+    const std::pair<std::string, const char*> large[]{{withList("0", Record::MAX_BYTES / 2), "bytes"},
+                                                      {withList("0", Record::MAX_VALUES), "values"}};
+    for (int number = 1; const auto& [text, cause] : large) {
+        SCOPED_TRACE(cause);
+        writeFile(file, text);
+        const log::Capture log;
+        EXPECT_EQ(Record(file).get("coins"), Value(170));
+        EXPECT_EQ(readText(fmt::format("{}.damaged-{}", file.string(), number++)), text);
+        EXPECT_THAT(log.errors(), testing::ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr(cause))));
+    }
+    writeFile(file, withList("0", 1000));
+    EXPECT_EQ(Record(file).get("coins"), Value(1));
+}
+
+TEST_F(Records, NothingInTheTemporaryFilesPlaceIsWrittenThroughOrWaitedFor) {
+    const Path outside = dir / "outside.json";
+    const Path temporary = file.string() + ".part";
+    for (const auto& [kind, make] : INTRUDERS) {
+        SCOPED_TRACE(kind);
+        writeFile(outside, "kept");
+        make(temporary, outside);
+        record->set("coins", 171);
+        record->flush();
+        EXPECT_EQ(kindOf(file), "a regular file");
+        EXPECT_EQ(Record(file).get("coins"), Value(171));
+        EXPECT_EQ(readText(outside), "kept");
+        EXPECT_FALSE(isPresent(temporary));
+    }
+    EXPECT_EQ(kindOf(temporary.string() + ".damaged-1"), "a folder");
 }
 
 TEST_F(Records, AFullDiskIsReportedAndLeavesTheOldFileWhole) {
@@ -115,12 +165,22 @@ TEST(Png, KeepsItsPixelsAndItsChunks) {
 
 TEST(Png, OneThatIsCutShortOrHugeIsAnErrorThatNamesIt) {
     constexpr size_t ENDING = 16;  // the last checksum and the end mark, which the pixels can do without
-    const Bytes png = encodePng(blocks({{RED, GREEN}}, 4));
+    const Picture picture = blocks({{RED, GREEN}}, 4);
+    const Bytes png = encodePng(picture);
     std::vector<Bytes> malformed{encodePng(Picture::blank(MAX_PICTURE_SIDE + 1, 1))};
     for (size_t size = 0; size < png.size() - ENDING; ++size) malformed.emplace_back(png.data(), png.data() + size);
     for (const Bytes& bytes : malformed) {
         EXPECT_THAT([&] { decodePng(bytes, "bad.png"); }, ThrowsMessage<Error>(HasSubstr("bad.png")));
         EXPECT_FALSE(findPngChunk(bytes, "skEl"));
+    }
+    // Cut within those, with every pixel there: refused in the same way, or read whole.
+    for (size_t cut = 1; cut <= ENDING; ++cut) {
+        const Bytes bytes(png.begin(), png.end() - static_cast<ptrdiff_t>(cut));
+        try {
+            EXPECT_EQ(decodePng(bytes, "cut.png"), picture) << cut;
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), HasSubstr("cut.png")) << cut;
+        }
     }
 }
 

@@ -48,6 +48,12 @@ int main(int argc, char** argv) {
         tour->add_option("--language", language, "The code of the language to choose")->capture_default_str();
         CLI::App* monkey = app.add_subcommand("monkey", "Make N random gestures");
         monkey->add_option("N", gestures)->required()->check(CLI::NonNegativeNumber);
+        std::string startFrom;
+        monkey
+            ->add_option(
+                "--from", startFrom,
+                "Play on a copy of the saved games in this folder, which stays as it is, in place of --storage")
+            ->check(CLI::ExistingDirectory);
         CLI::App* bench = app.add_subcommand("bench", "Measure speed and memory");
         BenchOptions benchOptions;
         bench->add_option("--cores", benchOptions.cores, "Run on the first N cores only, the drawing too")
@@ -58,7 +64,8 @@ int main(int argc, char** argv) {
         if (benchOptions.cores > 0) useCores(benchOptions.cores);
 
         options.size = parseSize(size);
-        Player player(options);
+        if (!startFrom.empty() && !options.storage.empty()) throw Error("--from and --storage exclude each other");
+        Player player = startFrom.empty() ? Player(options) : Player(options, startFrom);
         if (*script) runScriptFile(player, path);
         if (*tour) runTour(player, path, language);
         if (*bench) runBench(player, benchOptions, std::cout);

@@ -45,17 +45,14 @@ MakeNative::MakeNative(double screenWidth, double screenHeight, Clock& clock, bo
     _racks->setX(screenWidth / 2);
     _racks->addEventListener(Racks::RACK_SHOWING, this,
                              [this] { _showHelp ? _help->playState(step()) : _highlightLockPoints(); });
-    _racks->addEventListener(Racks::RACK_HIDDEN, this, [this] {
-        _rackUp = true;
-        if (!_armsMoving) _carryOn();
-    });
+    _racks->addEventListener(Racks::RACK_HIDDEN, this, &MakeNative::_onRackHidden);
 
     _arms->scaleBy(ART_SCALE);
     _arms->setPosition(screenWidth / 2 + ARMS_OFFSET, screenHeight);
     _arms->addEventListener(FrameEvent::FRAME, this, [this] {
         _arms->stop();
         _armsMoving = false;
-        if (_rackUp) _carryOn();
+        _carryOn();
     });
 
     _help->setPosition(screenWidth / 2, screenHeight);
@@ -81,11 +78,7 @@ bool MakeNative::hideRack() {
         _currRackIndex += direction == DIRECTION_LEFT ? 1 : -1;
     }
     _help->reset();
-    _rackUp = false;
-    if (!_racks->hide()) return false;
-    // The arms set to work while the rack goes up, so that the next step comes sooner.
-    if (_armsMoving) _startArms();
-    return true;
+    return _racks->hide();
 }
 
 void MakeNative::setWheelTracking(EventDispatcher& ground) {
@@ -162,7 +155,9 @@ void MakeNative::_highlightLockPoints(bool on) {
     if (_car) _car->highlightLockPoints(step(), on);
 }
 
-void MakeNative::_startArms() {
+/// The arms work on what the step just left changed, once its rack is out of the way.
+void MakeNative::_onRackHidden() {
+    if (!_armsMoving) return _carryOn();
     const std::string_view left = MAKE_ORDER.at(_currRackIndex + (direction == DIRECTION_LEFT ? -1 : 1));
     _arms->doAction(left == App::CAR_PART_WHEELS ? fmt::format("{}{}", left, _car->index() + 1) : std::string(left));
 }

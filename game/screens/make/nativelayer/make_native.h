@@ -105,7 +105,7 @@ private:
     void _chooseBody(int index);
     void _createCar(int index);
     void _highlightLockPoints(bool on = true);
-    void _startArms();
+    void _onRackHidden();
     void _carryOn();
     bool _checkWheels();
 
@@ -134,7 +134,6 @@ private:
     int _currRackIndex = 0;
     bool _madeChange = true;
     bool _armsMoving = false;
-    bool _rackUp = false;  ///< the rack of the step just left has gone
     bool _shownFirstCar = false;
     bool _enabled = true;
 

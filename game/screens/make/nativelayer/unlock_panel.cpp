@@ -1,6 +1,6 @@
 #include "game/screens/make/nativelayer/unlock_panel.h"
 
-#include "game/screens/make/nativelayer/parts/part.h"
+#include "game/screens/common/part.h"
 
 namespace game::workshop {
 namespace {

@@ -1,7 +1,5 @@
 #include "game/screens/race/soapbox/soap_box.h"
 
-#include <algorithm>
-
 #include "framework/utils/array_utils.h"
 #include "game/data/custom_user_data.h"
 
@@ -20,26 +18,6 @@ constexpr double MIN_SPEED = 0.1;
 constexpr double MAX_SPEED = 1;
 constexpr double MAX_BOOST_SPEED = 3;
 constexpr double MAX_JUMP_BOOST_SPEED = 1.5;
-
-/// How far a jump lifts a racer, at its highest.
-constexpr double jumpHeight() {
-    double height = 0;
-    for (double lift = INITIAL_LIFT; lift >= LEAST_LIFT; lift *= LIFT_MULTIPLIER) height += lift;
-    return height;
-}
-
-// The lanes are 75 units apart, and the top one leaves little room above a racer. Like a road seen from a little
-// above, a racer is drawn smaller the further up the road it is: at this size in the top lane, where the tallest car
-// and driver fit whole, and at full size in the bottom one. A jump is drawn lower where it would leave the screen.
-constexpr double FAR_SCALE = 0.6;
-constexpr double NEAR_SCALE = 1;
-constexpr double HEADROOM = 2;
-
-/// The size at which a racer whose wheels stand at `groundY` is drawn.
-constexpr double pictureScale(double groundY) {
-    const double nearness = (groundY - racerY(0)) / (racerY(LANE_COUNT - 1) - racerY(0));
-    return FAR_SCALE + (NEAR_SCALE - FAR_SCALE) * std::clamp(nearness, 0.0, 1.0);
-}
 
 constexpr double TILT_DEGREES_PER_UNIT = 0.5;
 constexpr double SLIDE_SECONDS = 0.1;
@@ -87,15 +65,6 @@ SoapBox::SoapBox(const RaceAssets& assets, const std::string& character, bool is
         if (!record) throw Error("there is no car in slot {} to race with", slot + 1);
         _buildSaved(*record, slot, assets.atlases, assets.skeleton(character));
     }
-    _carOrigin = _car->position();
-}
-
-void SoapBox::fitPicture() {
-    const double scale = pictureScale(jumpingY());
-    _car->setScale(scale);
-    _car->setX(_carOrigin.x * scale);
-    _groundedCarY = _carOrigin.y * scale;
-    _drawJump();
 }
 
 void SoapBox::_buildOpponent(const RaceAssets& assets, const std::string& character) {
@@ -119,7 +88,6 @@ void SoapBox::start() {
 void SoapBox::advanceTime(double seconds) {
     if (_jumping) _fly();
     setDegrees((y() - jumpingY()) * TILT_DEGREES_PER_UNIT);
-    fitPicture();
     _updateSpeed();
     _setWheelSpeed(_speed);
 
@@ -160,31 +128,9 @@ bool SoapBox::jump() {
     _nextAIMove.cancel();
     _lift = INITIAL_LIFT;
     _startJumpY = racerY(lane);
-    _shownShareOfJump = 1;
-    fitPicture();  // at its size on the lane where it will land
-    _shownShareOfJump = _shareOfJumpThatFits();
     _jumping = _movingUp = true;
     _driver->jump();
     return true;
-}
-
-double SoapBox::_shareOfJumpThatFits() const {
-    if (!parent()) return 1;
-    const double drop = parent()->localToGlobal({x(), _startJumpY}).y - parent()->localToGlobal(position()).y;
-    const Rect onTheGround = _car->globalBounds().moved({0, drop});
-    const double noseUp = onTheGround.width / 2 * std::sin(toRadians(jumpHeight() * TILT_DEGREES_PER_UNIT));
-    return std::clamp((onTheGround.y - noseUp - HEADROOM) / jumpHeight(), 0.0, 1.0);
-}
-
-void SoapBox::_drawJump() {
-    const double lift = jumpingY() - y();
-    _car->setY(_groundedCarY + lift * (1 - _shownShareOfJump));
-    if (lift <= 0 || !parent()) return;
-    // The driver's own leap and the tilt may still reach a little higher than foreseen.
-    const double over = HEADROOM - _car->globalBounds().y;
-    const Matrix toStage = matrixTo(nullptr);
-    const double stageUnitsPerUnit = toStage.apply(Point{0, 1}).y - toStage.apply(Point{0, 0}).y;
-    if (over > 0) _car->setY(std::min(_car->y() + over / stageUnitsPerUnit, _groundedCarY + lift));
 }
 
 void SoapBox::_fly() {

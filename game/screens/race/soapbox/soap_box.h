@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/screens/common/cart/cart.h"
 #include "game/screens/race/progress/progress_info.h"
 #include "game/screens/race/race_assets.h"
-#include "game/screens/race/soapbox/cart.h"
 #include "game/screens/race/track/lanes.h"
 
 namespace game::race {
@@ -36,9 +36,6 @@ public:
     void boost(bool jumpBoost = false);
     void decelerate() { _driver->decelerate(); }
 
-    /// Draws the racer at the size that its place on the road gives it: smaller the further up the road it is.
-    void fitPicture();
-
     /// Lifts the racer off its lane. Does nothing, and answers false, while it is in the air.
     bool jump();
     bool jumping() const { return _jumping; }
@@ -62,10 +59,6 @@ private:
     enum class Stumble { Allowed, Preparing, Due, Recovering };
 
     void _buildOpponent(const RaceAssets& assets, const std::string& character);
-    /// How much of a jump from the ground of `lane` can be drawn before the car leaves the top of the screen. The
-    /// racer itself always jumps the whole height; only its picture stays lower.
-    double _shareOfJumpThatFits() const;
-    void _drawJump();
     void _fly();
     void _land();
     void _updateSpeed();
@@ -82,9 +75,6 @@ private:
     bool _movingUp = false;
     double _lift = 0;
     double _startJumpY = 0;
-    double _shownShareOfJump = 1;
-    double _groundedCarY = 0;
-    Point _carOrigin;  ///< where the car's picture stands at full size
 
     bool _boosting = false;
     bool _jumpBoosting = false;

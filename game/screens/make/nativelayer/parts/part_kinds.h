@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/make/nativelayer/parts/part.h"
+#include "game/screens/common/part.h"
 
 namespace game::workshop {
 

@@ -28,6 +28,7 @@ Rack* Racks::getRackById(std::string_view kind) const {
 }
 
 bool Racks::show(std::string_view kind) {
+    constexpr double DROP_SECONDS = 0.7;
     Rack* rack = getRackById(kind);
     if (!rack) return false;
     _currRack = rack;

@@ -9,8 +9,6 @@ class Racks : public Container {
 public:
     static constexpr EventType<> RACK_SHOWING{"onRackShowing"};
     static constexpr EventType<> RACK_HIDDEN{"onRackHidden"};
-    /// How long a rack takes to come down.
-    static constexpr double DROP_SECONDS = 0.7;
 
     explicit Racks(Clock& clock);
 

@@ -1,0 +1,64 @@
+#include "framework/app/assets.h"
+
+#include <optional>
+
+#include "framework/loading/asset_loader.h"
+#include "framework/screendata/screen_data.h"
+#include "platform/clips/symbols.h"
+#include "platform/core/background.h"
+#include "platform/rig/rig_file.h"
+
+namespace framework {
+namespace {
+
+/// A request that waits for the vector library.
+struct LoadingAssetData {
+    std::shared_ptr<ScreenData> screenData;
+    Atlases assets;
+    LoopTable snd;
+};
+
+class VectorLibrary : public Object {
+public:
+    bool ready() const { return _loaded || Statics::inst().PATH_VECTOR_LIBRARY.empty(); }
+
+    /// A later request takes the place of one that still waits.
+    void loadBefore(LoadingAssetData request) {
+        if (std::exchange(_waiting, std::move(request))) return;
+        const Path file = Assets::getFile(Statics::inst().PATH_VECTOR_LIBRARY);
+        Background::inst().run(
+            this, [file] { return readRigFile(platform::readText(file), file.string()); },
+            [this](RigFile library) { _onLoaded(std::move(library)); });
+    }
+
+private:
+    void _onLoaded(RigFile library) {
+        for (Rig& symbol : library.rigs) Symbols::inst().define(std::move(symbol));
+        _loaded = true;
+        LoadingAssetData request = std::exchange(_waiting, std::nullopt).value();
+        Assets::fLoadAssets(*request.screenData, std::move(request.assets), &request.snd);
+    }
+
+    std::optional<LoadingAssetData> _waiting;
+    bool _loaded = false;
+};
+
+AssetLoader& loader() { return singleton<AssetLoader>(); }
+
+}  // namespace
+
+void Assets::fLoadAssets(ScreenData& screen, Atlases carriedOver, LoopTable* previousLoops) {
+    auto& library = singleton<VectorLibrary>();
+    if (library.ready()) return loader().fLoad(screen, std::move(carriedOver), previousLoops);
+    library.loadBefore({share(&screen), std::move(carriedOver), previousLoops ? *previousLoops : LoopTable{}});
+}
+
+void Assets::fUnload() { loader().fUnload(); }
+
+const DecodedPictures& Assets::fGetLoaders() { return loader().loaderContent; }
+const Atlases& Assets::fGetCarriedOver() { return loader().carryOverContent; }
+const SoundTable& Assets::fGetSounds() { return loader().soundObjects; }
+
+EventDispatcher& Assets::_loadEvents() { return loader(); }
+
+}  // namespace framework
