@@ -151,7 +151,7 @@ Runtime::Runtime(const RuntimeOptions& options) : _state(std::make_unique<State>
     Singletons::install<Device>(machine);
     Stage::inst().setViewport(machine->displayArea());
     Stage::inst().setSize(machine->displaySize());
-    if (options.plainDrawing) Renderer::inst().setDrawingOnce(false);
+    Renderer::inst().setDrawingOnce(options.drawOnce);
     if (options.checkFrames && !options.window) {
         _state->checkFrames = true;
         Renderer::inst().setCheckingFrames(true);

@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
         app.add_flag("--check-frames", options.checkFrames,
                      "Draw after every step, and fail if a frame drawn in part differs from a full redraw");
 
-        app.add_flag("--plain-drawing", options.plainDrawing,
-                     "Draw every pixel of every drawing, rather than what a later opaque one leaves uncovered");
+        app.add_flag("--draw-once", options.drawOnce,
+                     "Draw each pixel about once, leaving out what a later opaque drawing covers");
 
         std::string path;
         std::string language = "en";
