@@ -1,9 +1,5 @@
 #include "framework/spritesheet/atlas_generator.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -25,34 +21,7 @@ Path storedFile(const std::string& folder, const std::string& fileName) {
 }
 
 /// A stored atlas's picture is the car's at most, which is not a tenth of this even when stored raw.
-constexpr off_t MAX_STORED_BYTES = off_t{16} << 20;
-
-/// The whole of a regular file, opened without following a link and without waiting on whatever else may stand there,
-/// so that a pipe or a device in a picture's place is refused at once.
-Bytes readRegularFile(const Path& path) {
-    const auto fail = [&](const std::string& why) -> Error {
-        return Error("{}: cannot read it: {}", path.string(), why);
-    };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) throw fail(errno == ELOOP ? "it is a link" : std::generic_category().message(errno));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) throw fail(std::generic_category().message(errno));
-    if (!S_ISREG(status.st_mode)) throw fail("it is not a regular file");
-    if (status.st_size > MAX_STORED_BYTES) throw fail("it is too large");
-    Bytes bytes(static_cast<size_t>(status.st_size));
-    for (size_t done = 0; done < bytes.size();) {
-        const ssize_t count = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) throw fail(std::generic_category().message(errno));
-        if (count == 0) throw fail("it was cut short while it was read");
-        done += static_cast<size_t>(count);
-    }
-    return bytes;
-}
+constexpr uintmax_t MAX_STORED_BYTES = uintmax_t{16} << 20;
 
 /// Whether a region side of `region` pixels fits a picture side of `picture` pixels as the generator writes them, with
 /// `FORCE_POWER_OF_2` set or not.
@@ -124,14 +93,14 @@ Picture AtlasGenerator::readStoredAtlas(const std::string& folder, const std::st
     for (const Path& file : {xmlFile, pictureFile}) {
         if (!isThere(file)) throw Error("{} is missing", file.string());
     }
-    const XmlNode xml = XmlNode::parse(asText(readRegularFile(xmlFile)), xmlFile.string());
+    const XmlNode xml = XmlNode::parse(asText(readFile(xmlFile, MAX_STORED_BYTES)), xmlFile.string());
     if (xml.name() != "TextureAtlas" || xml.attribute("imagePath") != pictureFile.filename().string())
         throw Error("{} does not name its picture {}", xmlFile.string(), pictureFile.filename().string());
     const auto regions = xml.elements();
     if (regions.size() != 1 || regions[0]->name() != "SubTexture" || regions[0]->attribute("name") != name)
         throw Error("{} does not hold the one region '{}'", xmlFile.string(), name);
 
-    Picture picture = decodePng(readRegularFile(pictureFile), pictureFile.string());
+    Picture picture = decodePng(readFile(pictureFile, MAX_STORED_BYTES), pictureFile.string());
     const XmlNode& region = *regions[0];
     const double width = region.number("width", NAN), height = region.number("height", NAN);
     const bool covers = region.number("x", NAN) == 0 && region.number("y", NAN) == 0 &&

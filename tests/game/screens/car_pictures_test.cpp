@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/png.h"
 #include "tests/game/saved_car.h"
+#include "tests/support/full_disk.h"
 #include "tools/play/player.h"
 
 namespace game {
@@ -140,10 +141,10 @@ TEST_F(CarPictures, TheLogosScreenMendsACarThatItWouldShowByTheStandInAndNothing
     // Nothing can be written in place of the missing size.
     fs::remove(carFile("car2@2x.xml"));
     fs::remove(carFile("car2@2x.png"));
-    fs::create_directories(carFile("car2@2x.png.part/in_the_way"));
     const tests::SaveBesideCar before = others();
     {
         const log::Capture logged;
+        const tests::FullDisk full;
         player.restart();
         EXPECT_EQ(logged.count("the data for the expeceted car image is too small - car2 alone is mended"), 1);
     }
@@ -151,7 +152,6 @@ TEST_F(CarPictures, TheLogosScreenMendsACarThatItWouldShowByTheStandInAndNothing
     EXPECT_TRUE(saved().car(1));
     EXPECT_FALSE(player.find("MenuPopup"));
 
-    fs::remove_all(carFile("car2@2x.png.part"));
     const log::Capture logged;
     player.restart();
     EXPECT_FALSE(logged.contains("too small"));
