@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace platform {
 
@@ -24,6 +25,20 @@ InkMap::InkMap(const Picture& picture)
             if ((pixel[0] | pixel[1] | pixel[2] | pixel[3]) != 0) cell &= ~CLEAR;
         }
     }
+    for (auto [runs, starts, flag, wanted] :
+         {std::tuple{&_opaqueRuns, &_opaqueStarts, OPAQUE, true}, {&_inkedRuns, &_inkedStarts, CLEAR, false}}) {
+        starts->push_back(0);
+        for (int row = 0; row < _down; ++row) {
+            const uint8_t* cell = &cells[static_cast<size_t>(row) * _across];
+            for (int column = 0; column < _across; ++column) {
+                if (((cell[column] & flag) != 0) != wanted) continue;
+                const int first = column;
+                while (column + 1 < _across && ((cell[column + 1] & flag) != 0) == wanted) ++column;
+                runs->push_back({first, column});
+            }
+            starts->push_back(static_cast<uint32_t>(runs->size()));
+        }
+    }
     const auto corner = [this](int column, int row) { return static_cast<size_t>(row) * (_across + 1) + column; };
     for (int row = 0; row < _down; ++row) {
         for (int column = 0; column < _across; ++column) {
@@ -38,28 +53,72 @@ InkMap::InkMap(const Picture& picture)
     }
 }
 
-InkMap::Span InkMap::_columns(const Rect& pixels) const {
-    const int first = std::clamp(static_cast<int>(std::floor(pixels.left())), 0, _width - 1);
-    const int last = std::clamp(static_cast<int>(std::ceil(pixels.right())) - 1, first, _width - 1);
-    return {first / CELL, last / CELL};
+void InkMap::opaqueRuns(Cells rows, Cells columns, std::vector<Cells>& runs, std::vector<Cells>& scratch) const {
+    runs.clear();
+    for (const Cells run : _row(_opaqueRuns, _opaqueStarts, rows.first)) {
+        if (run.last >= columns.first && run.first <= columns.last)
+            runs.push_back({std::max(run.first, columns.first), std::min(run.last, columns.last)});
+    }
+    for (int row = rows.first + 1; row <= rows.last && !runs.empty(); ++row) {
+        // What both have.
+        scratch.clear();
+        const std::span<const Cells> other = _row(_opaqueRuns, _opaqueStarts, row);
+        auto next = other.begin();
+        for (const Cells run : runs) {
+            while (next != other.end() && next->last < run.first) ++next;
+            for (auto each = next; each != other.end() && each->first <= run.last; ++each)
+                scratch.push_back({std::max(run.first, each->first), std::min(run.last, each->last)});
+        }
+        runs.swap(scratch);
+    }
 }
 
-InkMap::Span InkMap::_rows(const Rect& pixels) const {
-    const int first = std::clamp(static_cast<int>(std::floor(pixels.top())), 0, _height - 1);
-    const int last = std::clamp(static_cast<int>(std::ceil(pixels.bottom())) - 1, first, _height - 1);
-    return {first / CELL, last / CELL};
+void InkMap::inkedRuns(Cells rows, Cells columns, std::vector<Cells>& runs, std::vector<Cells>& scratch) const {
+    scratch.clear();
+    for (int row = rows.first; row <= rows.last; ++row) {
+        for (const Cells run : _row(_inkedRuns, _inkedStarts, row)) {
+            if (run.last >= columns.first && run.first <= columns.last)
+                scratch.push_back({std::max(run.first, columns.first), std::min(run.last, columns.last)});
+        }
+    }
+    if (rows.first != rows.last) std::ranges::sort(scratch, {}, &Cells::first);
+    // What either has.
+    runs.clear();
+    for (const Cells run : scratch) {
+        if (!runs.empty() && run.first <= runs.back().last + 1) {
+            runs.back().last = std::max(runs.back().last, run.last);
+        } else {
+            runs.push_back(run);
+        }
+    }
 }
 
-uint16_t InkMap::_cells(const Rect& pixels) const {
-    const Span columns = _columns(pixels);
-    const Span rows = _rows(pixels);
-    return static_cast<uint16_t>((columns.last - columns.first + 1) * (rows.last - rows.first + 1));
+namespace {
+
+/// The most cells that 16 bits can count.
+constexpr long MOST_CELLS = UINT16_MAX;
+
+long cellsIn(InkMap::Cells columns, InkMap::Cells rows) {
+    return static_cast<long>(columns.last - columns.first + 1) * (rows.last - rows.first + 1);
 }
 
-uint16_t InkMap::_count(const std::vector<uint16_t>& sums, const Rect& pixels) const {
-    if (_width == 0 || _height == 0) return 0;
-    const Span columns = _columns(pixels);
-    const Span rows = _rows(pixels);
+}  // namespace
+
+bool InkMap::_all(const std::vector<uint16_t>& sums, const Rect& pixels) const {
+    if (_width == 0 || _height == 0) return false;
+    return _all(sums, columnsMeeting(pixels.left(), pixels.right()), rowsMeeting(pixels.top(), pixels.bottom()));
+}
+
+bool InkMap::_all(const std::vector<uint16_t>& sums, Cells columns, Cells rows) const {
+    const long cells = cellsIn(columns, rows);
+    return cells <= MOST_CELLS && _count(sums, columns, rows) == cells;
+}
+
+bool InkMap::_none(const std::vector<uint16_t>& sums, Cells columns, Cells rows) const {
+    return cellsIn(columns, rows) <= MOST_CELLS && _count(sums, columns, rows) == 0;
+}
+
+uint16_t InkMap::_count(const std::vector<uint16_t>& sums, Cells columns, Cells rows) const {
     const auto at = [&](int column, int row) { return sums[static_cast<size_t>(row) * (_across + 1) + column]; };
     return static_cast<uint16_t>(at(columns.last + 1, rows.last + 1) - at(columns.first, rows.last + 1) -
                                  at(columns.last + 1, rows.first) + at(columns.first, rows.first));

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/display/canvas.h"
 
 namespace platform {
-
-class Occlusion;
 
 /// A canvas that a whole frame goes through, whether it is drawn or only recorded: besides what nodes do, the clear and
 /// the clip. It holds the rules of what a drawing may cover, the clips and the masks, so that every such canvas sees
@@ -25,11 +23,9 @@ public:
     void pushMask(const Node& mask, const DrawState& state) override;
     void popMask() override;
 
-    /// Until `endOcclusion`, a drawing may leave out the pixels that `occlusion` finds covered by a later one of the
-    /// `count` that it was made of; `nextDrawing` tells which of them is drawn next. Any canvas may leave out fewer.
-    virtual void beginOcclusion(const Occlusion& /*occlusion*/, size_t /*count*/) {}
-    virtual void nextDrawing(uint32_t /*index*/) {}
-    virtual void endOcclusion() {}
+    /// The next drawing need change no pixel outside `pieces`, rectangles of whole pixels that live until it is drawn.
+    /// Any canvas may draw more of it.
+    virtual void cropNext(std::span<const Rect> /*pieces*/) {}
 
 protected:
     /// Of a target of those pixels, with nothing clipped.

@@ -164,8 +164,9 @@ void FrameRecord::fill(const DrawState& state, const Rect& area, Color color) {
     if (_stamping()) {
         _stampFingerprint = (Fingerprint(_stampFingerprint) << fingerprint.value()).value();
     } else {
-        _keep({.kind = Drawing::Kind::Fill, .state = state, .area = area, .color = color});
-        _mark(fingerprint.value(), pixelsUnder(state.matrix, area, visibleArea()));
+        const Rect pixels = pixelsUnder(state.matrix, area, visibleArea());
+        _keep({.kind = Drawing::Kind::Fill, .state = state, .area = area, .color = color, .pixels = pixels});
+        _mark(fingerprint.value(), pixels);
     }
 }
 
@@ -176,13 +177,15 @@ void FrameRecord::drawSheet(const DrawState& state, const Rect& area, Sheet& she
     if (_stamping()) {
         _stampFingerprint = (Fingerprint(_stampFingerprint) << fingerprint.value()).value();
     } else {
+        const Rect pixels = pixelsUnder(state.matrix, area, visibleArea());
         _keep({.kind = Drawing::Kind::Sheet,
                .state = state,
                .area = area,
                .source = source,
                .color = tint,
-               .sheet = sheet.shared_from_this()});
-        _mark(fingerprint.value(), pixelsUnder(state.matrix, area, visibleArea()));
+               .sheet = sheet.shared_from_this(),
+               .pixels = pixels});
+        _mark(fingerprint.value(), pixels);
     }
 }
 
@@ -221,7 +224,6 @@ void FrameRecord::_keep(Drawing drawing) {
 }
 
 void FrameRecord::replay(FrameCanvas& canvas, const Occlusion* occlusion) const {
-    if (occlusion) canvas.beginOcclusion(*occlusion, _drawings.size());
     for (size_t index = 0; index < _drawings.size(); ++index) {
         const Drawing& drawing = _drawings[index];
         switch (drawing.kind) {
@@ -233,7 +235,7 @@ void FrameRecord::replay(FrameCanvas& canvas, const Occlusion* occlusion) const 
             case Drawing::Kind::Sheet:
                 if (occlusion) {
                     if (!occlusion->shows(index)) break;
-                    canvas.nextDrawing(static_cast<uint32_t>(index));
+                    canvas.cropNext(occlusion->piecesOf(index));
                 }
                 if (drawing.kind == Drawing::Kind::Fill) {
                     canvas.fill(drawing.state, drawing.area, drawing.color);
@@ -243,7 +245,6 @@ void FrameRecord::replay(FrameCanvas& canvas, const Occlusion* occlusion) const 
                 break;
         }
     }
-    if (occlusion) canvas.endOcclusion();
 }
 
 std::vector<Rect> FrameRecord::changedSince(const FrameRecord& before) const {

@@ -4,56 +4,75 @@
 #include <span>
 #include <vector>
 
+#include "platform/display/ink_map.h"
 #include "platform/render/frame_record.h"
 
 namespace platform {
 
-/// Which pixels of a frame's drawings can still change the picture. The target is divided into tiles; each tile knows
-/// the last drawing that covers it whole and opaquely, as far as its picture's ink map can tell, and no drawing before
-/// that one can change a pixel of the tile. A drawing that every tile of it leaves no part to, or where its picture
-/// holds nothing, need not be drawn at all.
+/// Which pixels of a frame's drawings can still change the picture, so that each pixel is drawn about once. A drawing
+/// need not be drawn where a later drawing covers it opaquely, nor where its own picture holds nothing, as far as the
+/// pictures' ink maps can tell.
+///
+/// The drawings are taken from the last to the first. The target is divided into bands of rows, and each band keeps,
+/// to the pixel, the runs across it that the drawings taken so far cover opaquely from its top row to its bottom one.
+/// What a drawing leaves uncovered in each band, where its picture has ink, is cut into rectangles, and the rectangles
+/// of bands one under another that are alike are joined.
 class Occlusion {
 public:
-    /// The side of a tile, in pixels.
-    static constexpr int TILE = 16;
-    /// Of a tile that no drawing covers.
-    static constexpr uint32_t NONE = UINT32_MAX;
+    /// The rows of a band.
+    static constexpr int BAND = 16;
+    /// The most pixels across that are drawn for nothing to save a piece.
+    static constexpr int SLACK = 16;
 
-    /// A rectangle of whole pixels, all covered by the same drawing.
-    struct Cover {
-        Rect pixels;
-        uint32_t drawing;
-    };
-
-    Occlusion(std::span<const Drawing> drawings, Size target);
+    /// Of the drawings of a target of that size, where they meet `within`, whole pixels; a drawing is taken to change
+    /// nothing outside it.
+    Occlusion(std::span<const Drawing> drawings, Size target, const Rect& within);
 
     /// Whether the fill or the sheet at `index` can change any pixel.
-    bool shows(size_t index) const { return _shows[index]; }
-    /// The last drawing that covers the pixel, or `NONE`.
-    uint32_t coverAt(int x, int y) const {
-        return _covering[static_cast<size_t>(y / TILE) * _across + static_cast<size_t>(x / TILE)];
+    bool shows(size_t index) const { return _cuts[index].shows; }
+    /// The rectangles of whole pixels outside which the drawing at `index` changes nothing, when it is upright and
+    /// worth cutting; none when it is to be drawn whole.
+    std::span<const Rect> piecesOf(size_t index) const {
+        const Cut& cut = _cuts[index];
+        return std::span(_pieces).subspan(cut.first, cut.count);
     }
-    /// The tiles that some drawing covers where anything that is drawn lies beneath it, gathered into rectangles.
-    const std::vector<Cover>& covers() const { return _covers; }
 
 private:
-    struct Tiles {
-        int left, top, right, bottom;  ///< the last two not included
+    /// Whole pixels across, the right one not included.
+    struct Run {
+        int left, right;
+        bool operator==(const Run&) const = default;
     };
+    using Runs = std::vector<Run>;
+    struct Cut {
+        uint32_t first = 0;
+        uint32_t count = 0;
+        bool shows = false;
+    };
+    class Look;
 
-    Tiles _tilesUnder(const Rect& pixels) const;
-    Rect _tile(int column, int row) const;
-    bool _showsAny(const Drawing& drawing, uint32_t index) const;
-    void _cover(const Drawing& drawing, uint32_t index);
-    void _keepUseful(std::span<const Drawing> drawings);
-    void _gather();
+    void _cut(const Drawing& drawing, size_t index);
+    void _coverWhole(const Rect& clip);
+    void _addPieces(int top, int bottom);
+    void _takeAway(Runs& runs, const Runs& taken);
+    static void _add(Runs& runs, const Runs& added, Runs& scratch);
 
-    Size _target;
-    int _across;
-    int _down;
-    std::vector<uint32_t> _covering;  ///< of each tile, the last drawing that covers it
-    std::vector<bool> _shows;
-    std::vector<Cover> _covers;
+    Rect _within;
+    int _height;
+    std::vector<Runs> _covered;  ///< of each band
+    std::vector<uint32_t> _firstIn;
+    std::vector<Cut> _cuts;
+    std::vector<Rect> _pieces;
+
+    // Of the drawing being cut.
+    Runs _shown;
+    Runs _opaque;
+    Runs _scratch;
+    std::vector<InkMap::Cells> _cells;
+    std::vector<InkMap::Cells> _cellScratch;
+    /// The pieces of the band above, which ended at `_lastBottom`.
+    size_t _lastFirst = 0;
+    int _lastBottom = -1;
 };
 
 }  // namespace platform

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/display/texture.h"
-#include "platform/render/occlusion.h"
 
 namespace platform {
 
@@ -30,10 +30,11 @@ void PixelTally::clear(Color) {
 
 void PixelTally::fill(const DrawState& state, const Rect& area, Color) {
     const Ink ink = state.alpha >= 1 && !_shaped() ? Ink::Opaque : Ink::Partial;
-    _cover(state.matrix, area, [ink](Point) { return ink; });
+    _cover(state.matrix, area, std::exchange(_pieces, {}), [ink](Point) { return ink; });
 }
 
 void PixelTally::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color) {
+    const std::span<const Rect> pieces = std::exchange(_pieces, {});
     const Picture& picture = sheet.picture();
     if (picture.empty()) return;
     const double across = source.width / area.width * picture.width / sheet.width();
@@ -41,7 +42,7 @@ void PixelTally::drawSheet(const DrawState& state, const Rect& area, Sheet& shee
     const double left = source.x * picture.width / sheet.width();
     const double top = source.y * picture.height / sheet.height();
     const bool mayBeOpaque = state.alpha >= 1 && !_shaped();
-    _cover(state.matrix, area, [&](Point local) {
+    _cover(state.matrix, area, pieces, [&](Point local) {
         const int x = std::clamp(static_cast<int>(left + (local.x - area.x) * across), 0, picture.width - 1);
         const int y = std::clamp(static_cast<int>(top + (local.y - area.y) * down), 0, picture.height - 1);
         const uint8_t* pixel = picture.at(x, y);
@@ -51,7 +52,7 @@ void PixelTally::drawSheet(const DrawState& state, const Rect& area, Sheet& shee
 }
 
 template <class InkAt>
-void PixelTally::_cover(const Matrix& matrix, const Rect& area, InkAt inkAt) {
+void PixelTally::_cover(const Matrix& matrix, const Rect& area, std::span<const Rect> pieces, InkAt inkAt) {
     const Rect pixels = matrix.apply(area).enclosingPixels().intersection(visibleArea());
     if (pixels.empty()) return;
     const Matrix toLocal = matrix.inverted();
@@ -59,10 +60,10 @@ void PixelTally::_cover(const Matrix& matrix, const Rect& area, InkAt inkAt) {
         for (int x = static_cast<int>(pixels.left()); x < static_cast<int>(pixels.right()); ++x) {
             const Point local = toLocal.apply(Point{x + 0.5, y + 0.5});
             if (!area.contains(local)) continue;
-            if (_occlusion && _stamping() == false) {
-                const uint32_t cover = _occlusion->coverAt(x, y);
-                if (cover != Occlusion::NONE && cover > _drawing) continue;
-            }
+            if (!pieces.empty() && std::ranges::none_of(pieces, [&](const Rect& piece) {
+                    return piece.contains({x + 0.5, y + 0.5});
+                }))
+                continue;
             _land(static_cast<size_t>(y) * _target.width + x, inkAt(local));
         }
     }

@@ -37,22 +37,19 @@ public:
     void fill(const DrawState& state, const Rect& area, Color color) override;
     void drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint) override;
     /// Leaves out what the GPU canvas leaves out.
-    void beginOcclusion(const Occlusion& occlusion, size_t) override { _occlusion = &occlusion; }
-    void nextDrawing(uint32_t index) override { _drawing = index; }
-    void endOcclusion() override { _occlusion = nullptr; }
+    void cropNext(std::span<const Rect> pieces) override { _pieces = pieces; }
 
 private:
     /// What a drawing leaves at a pixel.
     enum class Ink { None, Clear, Partial, Opaque };
 
     template <class InkAt>
-    void _cover(const Matrix& matrix, const Rect& area, InkAt inkAt);
+    void _cover(const Matrix& matrix, const Rect& area, std::span<const Rect> pieces, InkAt inkAt);
     void _land(size_t pixel, Ink ink);
     void _stamp(const Node&, const DrawState&, bool) override {}
 
     Size _target;
-    const Occlusion* _occlusion = nullptr;
-    uint32_t _drawing = 0;
+    std::span<const Rect> _pieces;  ///< of the next drawing
     /// For each pixel, the drawings since the last opaque one, and how many of those were clear.
     std::vector<uint16_t> _since;
     std::vector<uint16_t> _clearSince;

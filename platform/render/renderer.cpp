@@ -112,7 +112,13 @@ void Renderer::_update(const std::shared_ptr<Sheet>& target, Size size) {
     _drawnShare = drawn / pixels;
     _drawCalls = 0;
     std::optional<Occlusion> occlusion;
-    if (_once || _counting) occlusion.emplace(_shown.drawings(), size);
+    if (_counting) {
+        occlusion.emplace(_shown.drawings(), size, areaOf(size));
+    } else if (_once && !changed.empty()) {
+        Rect all = changed.front();
+        for (const Rect& each : changed) all = all.united(each);
+        occlusion.emplace(_shown.drawings(), size, all);
+    }
     if (_counting) _count(*occlusion, size);
 
     if (!changed.empty()) {

@@ -47,9 +47,8 @@ public:
     void showAgain() { _presentAgain = true; }
     /// Whether a frame may draw only what changed. Off, every frame draws everything.
     void setPartialDrawing(bool on) { _partial = on; }
-    /// Whether each pixel is drawn about once: what a later opaque drawing covers is left out, and so is a drawing
-    /// whose picture holds nothing where it shows. Off at first: on the software driver it measured slower than the
-    /// plain way.
+    /// Whether each pixel is drawn about once: what a later opaque drawing covers is left out, and so is what a
+    /// picture holds nothing in. Off, every drawing is drawn whole, the plain way.
     void setDrawingOnce(bool on) { _once = on; }
     /// Whether each frame counts, pixel by pixel, what it would draw whole, in the plain way and drawn once over. It is
     /// slow, and holds the pixels of every picture drawn: it is for measuring.
@@ -90,7 +89,7 @@ private:
     double _drawnShare = 0;
 
     bool _partial = true;
-    bool _once = false;
+    bool _once = true;
     bool _counting = false;
     PixelCounts _plainCounts;
     PixelCounts _onceCounts;

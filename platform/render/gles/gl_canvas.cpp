@@ -7,25 +7,27 @@
 
 #include "platform/core/error.h"
 #include "platform/display/node.h"
-#include "platform/render/occlusion.h"
 
 namespace platform {
 namespace {
 
-enum Attribute : GLuint { POSITION, TEXEL, COLOR };
+enum Attribute : GLuint { POSITION, TO_SHEET, SHEET_ORIGIN, COLOR };
 
+// Where a pixel reads its picture depends on the pixel alone: the map from the pixel's position to the picture is the
+// same at every corner of a drawing, so that a drawing cut into pieces reads each pixel exactly as it would whole.
 constexpr const char* VERTEX_SHADER = R"(
-    attribute vec3 position; attribute vec2 texel; attribute vec4 color;
-    varying vec2 uv; varying lowp vec4 tint;
-    void main() { gl_Position = vec4(position, 1.0); uv = texel; tint = color; })";
+    attribute vec2 position; attribute vec4 toSheet; attribute vec2 sheetOrigin; attribute vec4 color;
+    varying vec4 across; varying vec2 origin; varying lowp vec4 tint;
+    void main() { gl_Position = vec4(position, 0.0, 1.0); across = toSheet; origin = sheetOrigin; tint = color; })";
 constexpr const char* FRAGMENT_HEAD = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
     #else
     precision mediump float;
     #endif
-    uniform sampler2D sheet; varying vec2 uv; varying lowp vec4 tint;
-    void main() {)";
+    uniform sampler2D sheet; varying vec4 across; varying vec2 origin; varying lowp vec4 tint;
+    void main() {
+        vec2 uv = origin + across.xy * gl_FragCoord.x + across.zw * gl_FragCoord.y;)";
 constexpr std::array FRAGMENT_BODIES{
     "gl_FragColor = tint; }",
     "gl_FragColor = texture2D(sheet, uv) * tint; }",
@@ -47,7 +49,8 @@ GLuint link(const std::string& fragmentSource) {
         glDeleteShader(shader);
     }
     glBindAttribLocation(program, POSITION, "position");
-    glBindAttribLocation(program, TEXEL, "texel");
+    glBindAttribLocation(program, TO_SHEET, "toSheet");
+    glBindAttribLocation(program, SHEET_ORIGIN, "sheetOrigin");
     glBindAttribLocation(program, COLOR, "color");
     glLinkProgram(program);
     GLint linked = GL_FALSE;
@@ -61,14 +64,15 @@ std::array<uint8_t, 4> premultiplied(Color color, double alpha) {
     return {channel(color >> 16), channel(color >> 8), channel(color), channel(0xFF)};
 }
 
+bool upright(const Matrix& matrix) { return matrix.b == 0 && matrix.c == 0; }
+
 }  // namespace
 
 struct GlCanvas::GlSheet : Sheet::GpuCopy {
     std::weak_ptr<bool> context;
     GLuint texture = 0;
     GLuint framebuffer = 0;
-    GLuint stencil = 0;  ///< with depth too, when `deep`
-    bool deep = false;
+    GLuint stencil = 0;
     bool hasMipmaps = false;
     bool newerThanPicture = false;
     bool drawnLately = false;
@@ -85,8 +89,7 @@ GlCanvas::GlCanvas() {
     for (size_t i = 0; i < _programs.size(); ++i) _programs[i] = link(std::string(FRAGMENT_HEAD) + FRAGMENT_BODIES[i]);
     const std::string_view extensions(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)));
     _mipmapsAnySize = extensions.find("GL_OES_texture_npot") != std::string_view::npos;
-    _packedDepthStencil = extensions.find("GL_OES_packed_depth_stencil") != std::string_view::npos;
-    for (const Attribute attribute : {POSITION, TEXEL, COLOR}) glEnableVertexAttribArray(attribute);
+    for (const Attribute attribute : {POSITION, TO_SHEET, SHEET_ORIGIN, COLOR}) glEnableVertexAttribArray(attribute);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);
@@ -160,8 +163,9 @@ void GlCanvas::flush() {
     glUseProgram(_programs[_material.shader]);
     if (_material.sheet) _bindSheet(*_material.sheet, _material.minified);
     (_material.blended ? glEnable : glDisable)(GL_BLEND);
-    glVertexAttribPointer(POSITION, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &_vertices[0].x);
-    glVertexAttribPointer(TEXEL, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &_vertices[0].u);
+    glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &_vertices[0].x);
+    glVertexAttribPointer(TO_SHEET, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &_vertices[0].toSheet);
+    glVertexAttribPointer(SHEET_ORIGIN, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &_vertices[0].sheetOrigin);
     glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &_vertices[0].color);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
     ++_drawCalls;
@@ -180,10 +184,12 @@ void GlCanvas::finish() {
 }
 
 void GlCanvas::fill(const DrawState& state, const Rect& area, Color color) {
-    _add({.shader = Solid, .blended = state.alpha < 1}, state, area, {}, state.flatColor.value_or(color));
+    _add({.shader = Solid, .blended = state.alpha < 1}, state, area, {}, state.flatColor.value_or(color),
+         std::exchange(_pieces, {}));
 }
 
 void GlCanvas::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint) {
+    const std::span<const Rect> pieces = std::exchange(_pieces, {});
     if (&sheet == _target.get()) return;  // a picture cannot be read while it is being written
     const double width = sheet.width();
     const double height = sheet.height();
@@ -193,7 +199,7 @@ void GlCanvas::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet,
     const Shader shader = state.flatColor ? Flat : Textured;
     _add({_stamping() ? Cutout : shader, sheet.shared_from_this(), scale < MIPMAP_BELOW && _mipmapsAnySize}, state,
          area, {source.x / width, source.y / height, source.width / width, source.height / height},
-         state.flatColor.value_or(tint));
+         state.flatColor.value_or(tint), pieces);
 }
 
 GlCanvas::GlSheet& GlCanvas::_resident(Sheet& sheet) {
@@ -259,33 +265,70 @@ void GlCanvas::_giveTargetAStencil() {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, copy->stencil);
 }
 
-void GlCanvas::_add(const Material& material, const DrawState& state, const Rect& area, const Rect& uv, Color color) {
+void GlCanvas::_add(const Material& material, const DrawState& state, const Rect& area, const Rect& uv, Color color,
+                    std::span<const Rect> pieces) {
     if (!state.matrix.apply(area).intersects(visibleArea())) return;
     if (material != _material) flush();
     _material = material;
 
     // A sheet's first row is its top; the window's is its bottom.
-    const double down = _target ? 1 : -1;
     const Rect& target = _targetArea();
-    const Matrix toClip = Matrix{2 / target.width, 0, 0, 2 * down / target.height, -1, -down} * state.matrix;
-    const auto tint = premultiplied(color, state.alpha);
-    for (const Point corner : {Point{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}}) {
-        const Point at = toClip.apply(Point{area.x + corner.x * area.width, area.y + corner.y * area.height});
-        _vertices.push_back({static_cast<float>(at.x), static_cast<float>(at.y), _depth,
-                             static_cast<float>(uv.x + corner.x * uv.width),
-                             static_cast<float>(uv.y + corner.y * uv.height), tint});
+    const double down = _target ? 1 : -1;
+    const Matrix toClip{2 / target.width, 0, 0, 2 * down / target.height, -1, -down};
+    // From the pixel's position, as the shader sees it, to the picture.
+    const Matrix fromPixel = _target ? Matrix{} : Matrix{1, 0, 0, -1, 0, target.height};
+    const Matrix toSheet = Matrix{uv.width / area.width,
+                                  0,
+                                  0,
+                                  uv.height / area.height,
+                                  uv.x - area.x * uv.width / area.width,
+                                  uv.y - area.y * uv.height / area.height} *
+                           state.matrix.inverted() * fromPixel;
+    Vertex vertex{.toSheet = {static_cast<float>(toSheet.a), static_cast<float>(toSheet.b),
+                              static_cast<float>(toSheet.c), static_cast<float>(toSheet.d)},
+                  .sheetOrigin = {static_cast<float>(toSheet.tx), static_cast<float>(toSheet.ty)},
+                  .color = premultiplied(color, state.alpha)};
+    if (!std::isfinite(toSheet.a + toSheet.b + toSheet.c + toSheet.d + toSheet.tx + toSheet.ty)) {
+        vertex.toSheet = {};  // it covers no pixel
+        vertex.sheetOrigin = {};
+    }
+    const auto corner = [&](Point pixel) {
+        const Point at = toClip.apply(pixel);
+        vertex.x = static_cast<float>(at.x);
+        vertex.y = static_cast<float>(at.y);
+        _vertices.push_back(vertex);
+    };
+    const auto quad = [&](double left, double top, double right, double bottom) {
+        for (const Point each :
+             {Point{left, top}, {right, top}, {left, bottom}, {left, bottom}, {right, top}, {right, bottom}})
+            corner(each);
+    };
+
+    if (pieces.empty() || !upright(state.matrix)) {
+        for (const Point each : {Point{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}})
+            corner(state.matrix.apply(Point{area.x + each.x * area.width, area.y + each.y * area.height}));
+        return;
+    }
+    // Where a piece does not cut the drawing, its edge is the drawing's own, to the last bit.
+    const double one = state.matrix.apply(area.topLeft()).x;
+    const double other = state.matrix.apply(Point{area.right(), area.y}).x;
+    const double high = state.matrix.apply(area.topLeft()).y;
+    const double low = state.matrix.apply(Point{area.x, area.bottom()}).y;
+    const double left = std::min(one, other);
+    const double right = std::max(one, other);
+    const double top = std::min(high, low);
+    const double bottom = std::max(high, low);
+    for (const Rect& piece : pieces) {
+        const double pieceLeft = piece.left() > left ? piece.left() : left;
+        const double pieceRight = piece.right() < right ? piece.right() : right;
+        const double pieceTop = piece.top() > top ? piece.top() : top;
+        const double pieceBottom = piece.bottom() < bottom ? piece.bottom() : bottom;
+        if (pieceLeft < pieceRight && pieceTop < pieceBottom) quad(pieceLeft, pieceTop, pieceRight, pieceBottom);
     }
 }
 
 void GlCanvas::_stamp(const Node& mask, const DrawState& state, bool adding) {
     // A mask's shape is stamped whole, whatever covers it, so that taking it off again takes off just as much.
-    if (_occluding) glDisable(GL_DEPTH_TEST);
-    struct Deepen {
-        bool on;
-        ~Deepen() {
-            if (on) glEnable(GL_DEPTH_TEST);
-        }
-    } deepen{_occluding};
     if (adding) {
         _giveTargetAStencil();
         if (_stencilDepth == 0) glClear(GL_STENCIL_BUFFER_BIT);
@@ -302,71 +345,6 @@ void GlCanvas::_stamp(const Node& mask, const DrawState& state, bool adding) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     _stencilDepth += adding ? 1 : -1;
     _applyMasks();
-}
-
-bool GlCanvas::_giveTargetDepth() {
-    if (!_target) {
-        GLint bits = 0;
-        glGetIntegerv(GL_DEPTH_BITS, &bits);
-        return bits > 0;
-    }
-    GlSheet& copy = _resident(*_target);
-    if (copy.deep) return true;
-    if (!_packedDepthStencil) return false;
-    // One buffer for depth and stencil both, as drivers need: it takes the place of a stencil of its own.
-    constexpr GLenum DEPTH24_STENCIL8 = 0x88F0;
-    glDeleteRenderbuffers(1, &copy.stencil);
-    glGenRenderbuffers(1, &copy.stencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, copy.stencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, DEPTH24_STENCIL8, static_cast<GLsizei>(_targetArea().width),
-                          static_cast<GLsizei>(_targetArea().height));
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, copy.stencil);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, copy.stencil);
-    copy.deep = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (!copy.deep) {
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
-        glDeleteRenderbuffers(1, &copy.stencil);
-        copy.stencil = 0;
-    }
-    return copy.deep;
-}
-
-void GlCanvas::beginOcclusion(const Occlusion& occlusion, size_t count) {
-    // Each drawing needs a depth of its own, which 24 bits give to millions.
-    constexpr size_t MOST_DRAWINGS = 1 << 22;
-    if (_occluding || occlusion.covers().empty() || count > MOST_DRAWINGS || !_giveTargetDepth()) return;
-    flush();
-    _depthStep = 1.0 / (static_cast<double>(count) + 1);
-    glDepthMask(GL_TRUE);
-    glClearDepthf(1);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_ALWAYS);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    for (const Occlusion::Cover& cover : occlusion.covers()) {
-        nextDrawing(cover.drawing);
-        _add({.shader = Solid, .blended = false}, {}, cover.pixels, {}, BLACK);
-    }
-    flush();
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_FALSE);
-    glDepthFunc(GL_LEQUAL);
-    _occluding = true;
-}
-
-void GlCanvas::nextDrawing(uint32_t index) {
-    // Farthest at the first drawing, the nearest at the last; a drawing passes where it is no farther than the drawing
-    // that covers the pixel.
-    _depth = static_cast<float>(1 - 2 * (static_cast<double>(index) + 1) * _depthStep);
-}
-
-void GlCanvas::endOcclusion() {
-    if (!_occluding) return;
-    flush();
-    glDisable(GL_DEPTH_TEST);
-    _occluding = false;
-    _depth = 0;
 }
 
 void GlCanvas::_applyMasks() const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/display/texture.h"
@@ -41,17 +42,16 @@ public:
     void fill(const DrawState& state, const Rect& area, Color color) override;
     void drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint) override;
 
-    /// The covered pixels are left out by a depth test: each drawing is drawn at a depth of its own, nearer the later
-    /// it comes, and each covered tile is first marked at the depth of the drawing that covers it.
-    void beginOcclusion(const Occlusion& occlusion, size_t count) override;
-    void nextDrawing(uint32_t index) override;
-    void endOcclusion() override;
+    /// An upright drawing is cut to the pieces; any other is drawn whole.
+    void cropNext(std::span<const Rect> pieces) override { _pieces = pieces; }
 
 private:
     struct GlSheet;
     enum Shader { Solid, Textured, Flat, Cutout, SHADER_COUNT };
     struct Vertex {
-        float x, y, z, u, v;
+        float x = 0, y = 0;
+        std::array<float, 4> toSheet;  ///< from the pixel's position to the sheet, across and down
+        std::array<float, 2> sheetOrigin;
         std::array<uint8_t, 4> color;
     };
     struct Material {
@@ -68,9 +68,8 @@ private:
     void _bindTarget();
     void _generateMipmaps();
     void _giveTargetAStencil();
-    /// Answers whether the target now has depth.
-    bool _giveTargetDepth();
-    void _add(const Material& material, const DrawState& state, const Rect& area, const Rect& uv, Color color);
+    void _add(const Material& material, const DrawState& state, const Rect& area, const Rect& uv, Color color,
+              std::span<const Rect> pieces = {});
     void _clipChanging() override { flush(); }
     void _clipPushed() override { _applyMasks(); }
     void _clipPopped() override { _applyMasks(); }
@@ -85,10 +84,7 @@ private:
     std::shared_ptr<Sheet> _target;  ///< null for the window
     std::vector<std::weak_ptr<Sheet>> _unread;
     int _stencilDepth = 0;
-    bool _packedDepthStencil = false;
-    bool _occluding = false;
-    double _depthStep = 0;
-    float _depth = 0;  ///< of what is drawn now, between -1 and 1
+    std::span<const Rect> _pieces;  ///< of the next drawing
 
     Material _material;
     std::vector<Vertex> _vertices;

@@ -37,6 +37,33 @@ TEST(InkMap, AnswersForEveryCellThatARectangleMeetsAndGoesOnAsItsEdgeBeyondIt) {
     }
 }
 
+TEST(InkMap, FindsTheRunsOfColumnsThatAreOpaqueAllTheWayDownOrHoldInkSomewhere) {
+    const InkMap ink(
+        blocks({{PAPER, PAPER, CLEAR, CLEAR, 0x80FFFFFF}, {PAPER, CLEAR, CLEAR, PAPER, PAPER}}, InkMap::CELL));
+    using Cells = InkMap::Cells;
+    const auto same = [](const std::vector<Cells>& runs, std::vector<std::pair<int, int>> expected) {
+        std::vector<std::pair<int, int>> found;
+        for (const Cells run : runs) found.emplace_back(run.first, run.last);
+        return found == expected;
+    };
+    std::vector<Cells> runs;
+    std::vector<Cells> scratch;
+    ink.opaqueRuns({0, 0}, {0, 4}, runs, scratch);
+    EXPECT_TRUE(same(runs, {{0, 1}}));
+    ink.opaqueRuns({0, 1}, {0, 4}, runs, scratch);
+    EXPECT_TRUE(same(runs, {{0, 0}}));
+    ink.opaqueRuns({1, 1}, {1, 4}, runs, scratch);
+    EXPECT_TRUE(same(runs, {{3, 4}}));
+    ink.inkedRuns({0, 1}, {0, 4}, runs, scratch);
+    EXPECT_TRUE(same(runs, {{0, 1}, {3, 4}}));
+    ink.inkedRuns({0, 0}, {1, 3}, runs, scratch);
+    EXPECT_TRUE(same(runs, {{1, 1}}));
+    EXPECT_TRUE(ink.allOpaque({0, 0}, {0, 1}));
+    EXPECT_FALSE(ink.allOpaque({0, 1}, {0, 1}));
+    EXPECT_TRUE(ink.noneClear({3, 4}, {1, 1}));
+    EXPECT_FALSE(ink.noneClear({3, 4}, {0, 1}));
+}
+
 /// Pictures whose ink is known, covered in part by an opaque one, with what must keep its exact look around them.
 class DrawingOnce : public Headless {
 protected:
@@ -82,7 +109,9 @@ TEST_F(DrawingOnce, LeavesOutWhatALaterOpaquePictureCoversAndChangesNoPixel) {
     const PixelCounts& after = Renderer::inst().onceCounts();
     EXPECT_GT(before.hidden, 0.3);
     EXPECT_LT(after.hidden, before.hidden * 0.6);
-    EXPECT_NEAR(before.covered - after.covered, before.hidden - after.hidden, 1e-9);
+    EXPECT_LT(after.clear, before.clear);
+    // Only what does not show is left out.
+    EXPECT_NEAR(before.covered - before.hidden - before.clear, after.covered - after.hidden - after.clear, 1e-9);
 }
 
 TEST_F(DrawingOnce, APictureCoveredWholeIsNotDrawnAtAll) {
@@ -95,6 +124,41 @@ TEST_F(DrawingOnce, APictureCoveredWholeIsNotDrawnAtAll) {
     // Only the top picture and what the clip layer draws over it are left.
     EXPECT_LT(Renderer::inst().onceCounts().covered, 1.2);
     EXPECT_GT(Renderer::inst().plainCounts().covered, 2);
+}
+
+TEST_F(DrawingOnce, CutsPicturesAnywhereAndAtAnySizeWithoutMovingAPixel) {
+    // Pieces end on whole pixels, where a picture's own edges need not, and each pixel reads the picture where it
+    // would whole.
+    struct Case {
+        double x, y, scale;
+    };
+    for (const auto& [x, y, scale] : std::initializer_list<Case>{{8, 4, 1},
+                                                                 {8.3, 4.7, 1},
+                                                                 {-3.49, 10.51, 1.37},
+                                                                 {20.25, 0.125, 0.73},
+                                                                 {5.5, 5.5, 0.4},
+                                                                 {0.01, 0.99, 2.2}}) {
+        cover->setPosition(x, y);
+        cover->setScale(scale);
+        beneath->setPosition(y / 3, x / 5);
+        EXPECT_EQ(frame(true), frame(false)) << x << ", " << y << " at " << scale;
+    }
+}
+
+TEST_F(DrawingOnce, ATurnedOpaquePictureCoversWhatLiesUnderItToo) {
+    const auto turned = stage.add<Image>(inked(blocks({{PAPER, 0xFF336699}, {0xFF996633, PAPER}}, 40)));
+    turned->setPosition(70.3, -20.6);
+    turned->setRotation(0.4);
+    Renderer::inst().setCountingPixels(true);
+    const Picture plain = frame(false);
+    const PixelCounts before = Renderer::inst().onceCounts();
+    turned->setRotation(0);  // and upright, it would hide about as much
+    frame(false);
+    const PixelCounts upright = Renderer::inst().onceCounts();
+    turned->setRotation(0.4);
+    EXPECT_EQ(frame(true), plain);
+    EXPECT_LT(before.hidden, upright.hidden + 0.1);
+    EXPECT_LT(before.hidden, Renderer::inst().plainCounts().hidden - 0.2);
 }
 
 TEST_F(DrawingOnce, IsCheckedAgainstThePlainWayFrameByFrame) {
