@@ -21,9 +21,9 @@ struct RuntimeOptions {
     /// Without a window, draws after every step as a window would, and compares each frame drawn in part with the same
     /// frame drawn whole. A difference is logged as an error.
     bool checkFrames = false;
-    /// Draws each pixel about once, leaving out what a later opaque drawing covers, rather than every pixel of every
-    /// drawing.
-    bool drawOnce = false;
+    /// Draws each pixel about once, leaving out what a later opaque drawing covers and where a picture holds nothing,
+    /// rather than every pixel of every drawing.
+    bool drawOnce = true;
 };
 
 /// Reads "1366x768". Throws an `Error` for anything else, or a size that no display has.

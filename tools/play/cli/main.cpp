@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
         app.add_flag("--check-frames", options.checkFrames,
                      "Draw after every step, and fail if a frame drawn in part differs from a full redraw");
 
-        app.add_flag("--draw-once", options.drawOnce,
-                     "Draw each pixel about once, leaving out what a later opaque drawing covers");
+        app.add_flag("!--draw-plainly", options.drawOnce,
+                     "Draw every pixel of every drawing, rather than each pixel about once");
 
         std::string path;
         std::string language = "en";
