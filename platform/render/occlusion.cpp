@@ -259,15 +259,17 @@ private:
     bool _opaqueEverywhere = false;
 };
 
-Occlusion::Occlusion(std::span<const Drawing> drawings, Size target, const Rect& within)
-    : _within(within.intersection({0, 0, static_cast<double>(target.width), static_cast<double>(target.height)})),
+Occlusion::Occlusion(std::span<const Drawing> drawings, Size target, std::span<const Rect> within)
+    : _rectangles(within),
       _height(target.height),
       _covered(static_cast<size_t>((target.height + BAND - 1) / BAND)),
       _cuts(drawings.size()) {
+    for (const Rect& each : within) _within = _within.empty() ? each : _within.united(each);
+    _within = _within.intersection({0, 0, static_cast<double>(target.width), static_cast<double>(target.height)});
     // Of each band, the first drawing in it: a drawing covers something only where there is one before it.
     _firstIn.assign(_covered.size(), UINT32_MAX);
     for (size_t index = 0; index < drawings.size(); ++index) {
-        const Rect pixels = drawings[index].pixels.intersection(_within);
+        const Rect pixels = _gone(drawings[index]);
         if (pixels.empty()) continue;
         for (auto band = static_cast<size_t>(pixels.top()) / BAND; band * BAND < pixels.bottom(); ++band)
             _firstIn[band] = std::min(_firstIn[band], static_cast<uint32_t>(index));
@@ -279,8 +281,13 @@ Occlusion::Occlusion(std::span<const Drawing> drawings, Size target, const Rect&
     }
 }
 
+Rect Occlusion::_gone(const Drawing& drawing) const {
+    if (std::ranges::none_of(_rectangles, [&](const Rect& each) { return each.intersects(drawing.pixels); })) return {};
+    return drawing.pixels.intersection(_within);
+}
+
 void Occlusion::_cut(const Drawing& drawing, size_t index) {
-    const Rect pixels = drawing.pixels.intersection(_within);
+    const Rect pixels = _gone(drawing);
     if (pixels.empty()) return;  // the canvas would pass it over
     const Look look(drawing, pixels, _cells, _cellScratch);
     const auto left = static_cast<int>(pixels.left());
@@ -308,7 +315,7 @@ void Occlusion::_cut(const Drawing& drawing, size_t index) {
         }
         if (_firstIn[static_cast<size_t>(band)] >= index) continue;
         look.covers(bandTop, bandBottom, _opaque);
-        if (!_opaque.empty()) _add(covered, _opaque, _scratch);
+        if (!_opaque.empty()) _add(covered, _opaque);
     }
     cut.count = static_cast<uint32_t>(_pieces.size()) - cut.first;
     if (!look.upright() || (cut.count == 1 && _pieces.back() == pixels)) {
@@ -324,7 +331,7 @@ void Occlusion::_coverWhole(const Rect& clip) {
     for (size_t band = 0; band < _covered.size(); ++band) {
         const auto bandTop = static_cast<int>(band) * BAND;
         if (bandTop >= pixels.top() && std::min(bandTop + BAND, _height) <= pixels.bottom())
-            _add(_covered[band], across, _scratch);
+            _add(_covered[band], across);
     }
 }
 
@@ -377,7 +384,8 @@ void Occlusion::_takeAway(Runs& runs, const Runs& taken) {
     runs.swap(left);
 }
 
-void Occlusion::_add(Runs& runs, const Runs& added, Runs& scratch) {
+void Occlusion::_add(Runs& runs, const Runs& added) {
+    Runs& scratch = _scratch;
     scratch.clear();
     auto one = runs.begin();
     auto other = added.begin();

@@ -24,9 +24,9 @@ public:
     /// The most pixels across that are drawn for nothing to save a piece.
     static constexpr int SLACK = 16;
 
-    /// Of the drawings of a target of that size, where they meet `within`, whole pixels; a drawing is taken to change
-    /// nothing outside it.
-    Occlusion(std::span<const Drawing> drawings, Size target, const Rect& within);
+    /// Of the drawings of a target of that size, where they meet the rectangles of whole pixels `within`; a drawing is
+    /// taken to change nothing outside them.
+    Occlusion(std::span<const Drawing> drawings, Size target, std::span<const Rect> within);
 
     /// Whether the fill or the sheet at `index` can change any pixel.
     bool shows(size_t index) const { return _cuts[index].shows; }
@@ -51,13 +51,17 @@ private:
     };
     class Look;
 
+    /// The pixels of a drawing that are gone through.
+    Rect _gone(const Drawing& drawing) const;
     void _cut(const Drawing& drawing, size_t index);
     void _coverWhole(const Rect& clip);
     void _addPieces(int top, int bottom);
+    /// Of sorted runs that do not overlap.
     void _takeAway(Runs& runs, const Runs& taken);
-    static void _add(Runs& runs, const Runs& added, Runs& scratch);
+    void _add(Runs& runs, const Runs& added);
 
-    Rect _within;
+    Rect _within;  ///< around all that is gone through
+    std::span<const Rect> _rectangles;
     int _height;
     std::vector<Runs> _covered;  ///< of each band
     std::vector<uint32_t> _firstIn;

@@ -112,12 +112,11 @@ void Renderer::_update(const std::shared_ptr<Sheet>& target, Size size) {
     _drawnShare = drawn / pixels;
     _drawCalls = 0;
     std::optional<Occlusion> occlusion;
+    const Rect whole = areaOf(size);
     if (_counting) {
-        occlusion.emplace(_shown.drawings(), size, areaOf(size));
+        occlusion.emplace(_shown.drawings(), size, std::span(&whole, 1));
     } else if (_once && !changed.empty()) {
-        Rect all = changed.front();
-        for (const Rect& each : changed) all = all.united(each);
-        occlusion.emplace(_shown.drawings(), size, all);
+        occlusion.emplace(_shown.drawings(), size, changed);
     }
     if (_counting) _count(*occlusion, size);
 
