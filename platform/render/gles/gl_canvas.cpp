@@ -35,6 +35,9 @@ constexpr std::array FRAGMENT_BODIES{
     "if (texture2D(sheet, uv).a * tint.a < 0.5) discard; gl_FragColor = tint; }",
 };
 
+/// How many lots of other drawings a drawing may be drawn before, at most, to join one of its kind.
+constexpr size_t LOTS_PASSED = 16;
+
 /// Plain filtering is smooth down to half size; below that it skips pixels.
 constexpr double MIPMAP_BELOW = 0.49;
 
@@ -159,18 +162,46 @@ void GlCanvas::clear(Color color) {
 }
 
 void GlCanvas::flush() {
-    if (_vertices.empty()) return;
-    glUseProgram(_programs[_material.shader]);
-    if (_material.sheet) _bindSheet(*_material.sheet, _material.minified);
-    (_material.blended ? glEnable : glDisable)(GL_BLEND);
-    glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &_vertices[0].x);
-    glVertexAttribPointer(TO_SHEET, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &_vertices[0].toSheet);
-    glVertexAttribPointer(SHEET_ORIGIN, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &_vertices[0].sheetOrigin);
-    glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &_vertices[0].color);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
+    for (size_t each = 0; each < _open; ++each) _draw(_batches[each]);
+    _open = 0;
+}
+
+void GlCanvas::_draw(Batch& batch) {
+    const Material& material = batch.material;
+    const std::vector<Vertex>& vertices = batch.vertices;
+    glUseProgram(_programs[material.shader]);
+    if (material.sheet) _bindSheet(*material.sheet, material.minified);
+    (material.blended ? glEnable : glDisable)(GL_BLEND);
+    glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].x);
+    glVertexAttribPointer(TO_SHEET, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].toSheet);
+    glVertexAttribPointer(SHEET_ORIGIN, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].sheetOrigin);
+    glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices[0].color);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     ++_drawCalls;
-    _vertices.clear();
-    _material = {};
+    batch.vertices.clear();
+    batch.reach.clear();
+    batch.material = {};  // and so lets go of the sheet
+}
+
+GlCanvas::Batch& GlCanvas::_batchFor(const Material& material, std::span<const Rect> reach) {
+    Rect around;
+    for (const Rect& each : reach) around = around.empty() ? each : around.united(each);
+    const auto meets = [&](const Batch& batch) {
+        if (!batch.bounds.intersects(around)) return false;
+        return std::ranges::any_of(batch.reach, [&](const Rect& one) {
+            return std::ranges::any_of(reach, [&](const Rect& other) { return one.intersects(other); });
+        });
+    };
+    for (size_t each = _open; each-- > 0 && _open - each <= LOTS_PASSED;) {
+        Batch& batch = _batches[each];
+        if (batch.material == material) return batch;
+        if (meets(batch)) break;
+    }
+    if (_open == _batches.size()) _batches.emplace_back();
+    Batch& batch = _batches[_open++];
+    batch.material = material;
+    batch.bounds = {};
+    return batch;
 }
 
 void GlCanvas::cover(Sheet& sheet) {
@@ -267,9 +298,8 @@ void GlCanvas::_giveTargetAStencil() {
 
 void GlCanvas::_add(const Material& material, const DrawState& state, const Rect& area, const Rect& uv, Color color,
                     std::span<const Rect> pieces) {
-    if (!state.matrix.apply(area).intersects(visibleArea())) return;
-    if (material != _material) flush();
-    _material = material;
+    const Rect bounds = state.matrix.apply(area);
+    if (!bounds.intersects(visibleArea())) return;
 
     // A sheet's first row is its top; the window's is its bottom.
     const Rect& target = _targetArea();
@@ -292,11 +322,12 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
         vertex.toSheet = {};  // it covers no pixel
         vertex.sheetOrigin = {};
     }
+    std::vector<Vertex>* vertices = nullptr;
     const auto corner = [&](Point pixel) {
         const Point at = toClip.apply(pixel);
         vertex.x = static_cast<float>(at.x);
         vertex.y = static_cast<float>(at.y);
-        _vertices.push_back(vertex);
+        vertices->push_back(vertex);
     };
     const auto quad = [&](double left, double top, double right, double bottom) {
         for (const Point each :
@@ -305,6 +336,8 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
     };
 
     if (pieces.empty() || !upright(state.matrix)) {
+        const Rect reach = bounds.enclosingPixels().intersection(visibleArea());
+        vertices = &_gather(material, std::span(&reach, 1));
         for (const Point each : {Point{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}})
             corner(state.matrix.apply(Point{area.x + each.x * area.width, area.y + each.y * area.height}));
         return;
@@ -318,6 +351,12 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
     const double right = std::max(one, other);
     const double top = std::min(high, low);
     const double bottom = std::max(high, low);
+    _reach.clear();
+    for (const Rect& piece : pieces) {
+        if (const Rect reach = piece.intersection(bounds.enclosingPixels()); !reach.empty()) _reach.push_back(reach);
+    }
+    if (_reach.empty()) return;
+    vertices = &_gather(material, _reach);
     for (const Rect& piece : pieces) {
         const double pieceLeft = piece.left() > left ? piece.left() : left;
         const double pieceRight = piece.right() < right ? piece.right() : right;
@@ -325,6 +364,15 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
         const double pieceBottom = piece.bottom() < bottom ? piece.bottom() : bottom;
         if (pieceLeft < pieceRight && pieceTop < pieceBottom) quad(pieceLeft, pieceTop, pieceRight, pieceBottom);
     }
+}
+
+std::vector<GlCanvas::Vertex>& GlCanvas::_gather(const Material& material, std::span<const Rect> reach) {
+    Batch& batch = _batchFor(material, reach);
+    for (const Rect& each : reach) {
+        batch.reach.push_back(each);
+        batch.bounds = batch.bounds.empty() ? each : batch.bounds.united(each);
+    }
+    return batch.vertices;
 }
 
 void GlCanvas::_stamp(const Node& mask, const DrawState& state, bool adding) {

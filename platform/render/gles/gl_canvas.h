@@ -10,8 +10,9 @@
 
 namespace platform {
 
-/// The canvas over OpenGL ES 2. It gathers rectangles for as long as they share a picture and a shader, and draws them
-/// in one call. It needs a current context.
+/// The canvas over OpenGL ES 2. It gathers rectangles by picture and shader, and draws each lot in one call. A drawing
+/// joins an earlier lot of its kind when no lot after that one touches a pixel that it may touch, so that the order of
+/// what overlaps is kept; every change of picture costs a software driver dearly. It needs a current context.
 class GlCanvas : public FrameCanvas {
 public:
     GlCanvas();
@@ -86,8 +87,22 @@ private:
     int _stencilDepth = 0;
     std::span<const Rect> _pieces;  ///< of the next drawing
 
-    Material _material;
-    std::vector<Vertex> _vertices;
+    /// Drawings gathered to be drawn in one call.
+    struct Batch {
+        Material material;
+        std::vector<Vertex> vertices;
+        std::vector<Rect> reach;  ///< the pixels that they may touch
+        Rect bounds;              ///< around the reach
+    };
+
+    /// Where the vertices of a drawing of that material go, that may touch those pixels.
+    std::vector<Vertex>& _gather(const Material& material, std::span<const Rect> reach);
+    Batch& _batchFor(const Material& material, std::span<const Rect> reach);
+    void _draw(Batch& batch);
+
+    std::vector<Batch> _batches;  ///< the first `_open` hold drawings, in the order to draw them
+    size_t _open = 0;
+    std::vector<Rect> _reach;  ///< of the drawing being added
     int _drawCalls = 0;
 };
 

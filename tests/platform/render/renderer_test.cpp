@@ -110,6 +110,25 @@ TEST_F(Rendering, OneSheetTakesOneCallAndWhatCannotBeSeenTakesNone) {
     EXPECT_EQ(Renderer::inst().drawCalls(), 1);
 }
 
+TEST_F(Rendering, APictureJoinsAnEarlierCallOfItsSheetUnlessWhatCameBetweenOverlapsIt) {
+    Renderer::inst().setDrawingOnce(false);  // each drawing whole, where it is
+    const Texture red(blocks({{RED}}, 20));
+    const Texture blue(blocks({{0x800000FF}}, 20));
+    stage.add<Image>(red);
+    stage.add<Image>(blue)->setPosition(60, 0);
+    const auto beyond = stage.add<Image>(red);
+    beyond->setPosition(100, 0);
+    runtime.draw();
+    EXPECT_EQ(Renderer::inst().drawCalls(), 2);
+
+    // Over the blue one now, and drawn after it.
+    beyond->setPosition(70, 10);
+    Renderer::inst().redrawWhole();
+    runtime.draw();
+    EXPECT_EQ(Renderer::inst().drawCalls(), 3);
+    EXPECT_THAT(row(15, {10, 75}), are(RED, RED));
+}
+
 TEST_F(Rendering, PicturesComeBackAfterALostContextAndLeaveWithTheirLastImage) {
     runtime.draw();
     const int before = Sheet::liveCount();
