@@ -296,8 +296,8 @@ void Occlusion::_cut(const Drawing& drawing, size_t index) {
     const auto bottom = static_cast<int>(pixels.bottom());
     Cut& cut = _cuts[index];
     cut.first = static_cast<uint32_t>(_pieces.size());
+    _cutFirst = _pieces.size();
     _lastBottom = -1;
-    _lastFirst = _pieces.size();
     for (int band = top / BAND; band * BAND < bottom; ++band) {
         const int bandTop = band * BAND;
         const int bandBottom = std::min(bandTop + BAND, _height);
@@ -336,8 +336,8 @@ void Occlusion::_coverWhole(const Rect& clip) {
 }
 
 void Occlusion::_addPieces(int top, int bottom) {
-    // Runs that a few pixels part are drawn as one, and so are runs under runs that nearly match them: a piece costs
-    // the GPU as much as drawing many pixels.
+    // Runs that a few pixels part are drawn as one, and so is a run with the piece above it that nearly matches it: a
+    // piece costs the GPU as much as drawing many pixels, the more so the less tall it is.
     size_t kept = 0;
     for (const Run& run : _shown) {
         if (kept > 0 && run.left - _shown[kept - 1].right <= SLACK) {
@@ -347,24 +347,39 @@ void Occlusion::_addPieces(int top, int bottom) {
         }
     }
     _shown.resize(kept);
-    const auto near = [](const Run& one, const Rect& other) {
-        return std::abs(one.left - other.left()) <= SLACK / 2 && std::abs(one.right - other.right()) <= SLACK / 2;
-    };
-    const auto last = std::span(_pieces).subspan(_lastFirst);
-    if (_lastBottom == top && _shown.size() == last.size() && std::ranges::equal(_shown, last, near)) {
-        for (size_t each = 0; each < last.size(); ++each) {
-            Rect& piece = last[each];
-            const double left = std::min<double>(piece.left(), _shown[each].left);
-            const double right = std::max<double>(piece.right(), _shown[each].right);
+    if (_lastBottom != top) _ending.clear();
+    _stillEnding.clear();
+    auto above = _ending.begin();
+    for (const Run& run : _shown) {
+        while (above != _ending.end() && _pieces[*above].right() < run.left - SLACK / 2) ++above;
+        if (above != _ending.end() && _joins(*above, run, bottom)) {
+            Rect& piece = _pieces[*above];
+            const double left = std::min<double>(piece.left(), run.left);
+            const double right = std::max<double>(piece.right(), run.right);
             piece = {left, piece.top(), right - left, bottom - piece.top()};
-        }
-    } else {
-        _lastFirst = _pieces.size();
-        for (const Run& run : _shown)
+            _stillEnding.push_back(*above++);
+        } else {
+            _stillEnding.push_back(static_cast<uint32_t>(_pieces.size()));
             _pieces.push_back({static_cast<double>(run.left), static_cast<double>(top),
                                static_cast<double>(run.right - run.left), static_cast<double>(bottom - top)});
+        }
     }
+    _ending.swap(_stillEnding);
     _lastBottom = bottom;
+}
+
+bool Occlusion::_joins(uint32_t index, const Run& run, int bottom) const {
+    const Rect& piece = _pieces[index];
+    if (std::abs(run.left - piece.left()) > SLACK / 2 || std::abs(run.right - piece.right()) > SLACK / 2) return false;
+    if (run.left >= piece.left() && run.right <= piece.right()) return true;
+    // Made wider, it must not reach over another piece of the drawing, which would draw some pixels twice.
+    const double left = std::min<double>(piece.left(), run.left);
+    const double right = std::max<double>(piece.right(), run.right);
+    const Rect wider{left, piece.top(), right - left, bottom - piece.top()};
+    for (size_t other = _cutFirst; other < _pieces.size(); ++other) {
+        if (other != index && _pieces[other].intersects(wider)) return false;
+    }
+    return true;
 }
 
 void Occlusion::_takeAway(Runs& runs, const Runs& taken) {

@@ -15,8 +15,8 @@ namespace platform {
 ///
 /// The drawings are taken from the last to the first. The target is divided into bands of rows, and each band keeps,
 /// to the pixel, the runs across it that the drawings taken so far cover opaquely from its top row to its bottom one.
-/// What a drawing leaves uncovered in each band, where its picture has ink, is cut into rectangles, and the rectangles
-/// of bands one under another that are alike are joined.
+/// What a drawing leaves uncovered in each band, where its picture has ink, is cut into rectangles, and a rectangle
+/// is joined with one above it that is alike.
 class Occlusion {
 public:
     /// The rows of a band.
@@ -56,6 +56,8 @@ private:
     void _cut(const Drawing& drawing, size_t index);
     void _coverWhole(const Rect& clip);
     void _addPieces(int top, int bottom);
+    /// Whether the piece at `index`, which ends where `run` begins, can take it in, down to `bottom`.
+    bool _joins(uint32_t index, const Run& run, int bottom) const;
     /// Of sorted runs that do not overlap.
     void _takeAway(Runs& runs, const Runs& taken);
     void _add(Runs& runs, const Runs& added);
@@ -74,8 +76,10 @@ private:
     Runs _scratch;
     std::vector<InkMap::Cells> _cells;
     std::vector<InkMap::Cells> _cellScratch;
-    /// The pieces of the band above, which ended at `_lastBottom`.
-    size_t _lastFirst = 0;
+    size_t _cutFirst = 0;  ///< the first piece of the drawing being cut
+    /// Its pieces that end at `_lastBottom`, from left to right.
+    std::vector<uint32_t> _ending;
+    std::vector<uint32_t> _stillEnding;
     int _lastBottom = -1;
 };
 
