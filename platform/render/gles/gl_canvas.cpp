@@ -188,8 +188,9 @@ GlCanvas::Batch& GlCanvas::_batchFor(const Material& material, std::span<const R
     for (const Rect& each : reach) around = around.empty() ? each : around.united(each);
     const auto meets = [&](const Batch& batch) {
         if (!batch.bounds.intersects(around)) return false;
-        return std::ranges::any_of(batch.reach, [&](const Rect& one) {
-            return std::ranges::any_of(reach, [&](const Rect& other) { return one.intersects(other); });
+        return std::ranges::any_of(reach, [&](const Rect& one) {
+            return batch.bounds.intersects(one) &&
+                   std::ranges::any_of(batch.reach, [&](const Rect& other) { return one.intersects(other); });
         });
     };
     for (size_t each = _open; each-- > 0 && _open - each <= LOTS_PASSED;) {

@@ -2,6 +2,7 @@
 
 #include "platform/display/image.h"
 #include "platform/display/ink_map.h"
+#include "platform/render/occlusion.h"
 #include "platform/render/renderer.h"
 #include "tests/support/headless.h"
 #include "tests/support/pictures.h"
@@ -143,6 +144,19 @@ TEST_F(DrawingOnce, CutsPicturesAnywhereAndAtAnySizeWithoutMovingAPixel) {
         beneath->setPosition(y / 3, x / 5);
         EXPECT_EQ(frame(true), frame(false)) << x << ", " << y << " at " << scale;
     }
+}
+
+TEST_F(DrawingOnce, APieceIsNeverMadeWiderOverAnotherPieceOfItsPicture) {
+    // A translucent veil, and opaque steps over it that move across by half a band on every band: its pieces on
+    // either side of the steps grow towards each other band by band.
+    const auto veil = stage.add<Image>(inked(blocks({{0x80402010}}, 1)));
+    veil->setWidth(DISPLAY.width);
+    veil->setHeight(DISPLAY.height);
+    for (int step = 0; step * Occlusion::BAND < DISPLAY.height; ++step) {
+        const auto quad = stage.add<Quad>(30, Occlusion::BAND, 0x336699);
+        quad->setPosition(20 + step * Occlusion::SLACK / 2, step * Occlusion::BAND);
+    }
+    EXPECT_EQ(frame(true), frame(false));
 }
 
 TEST_F(DrawingOnce, ATurnedOpaquePictureCoversWhatLiesUnderItToo) {
