@@ -227,7 +227,9 @@ void FrameRecord::replay(FrameCanvas& canvas, const Occlusion* occlusion) const 
     for (size_t index = 0; index < _drawings.size(); ++index) {
         const Drawing& drawing = _drawings[index];
         switch (drawing.kind) {
-            case Drawing::Kind::Clear: canvas.clear(drawing.color); break;
+            case Drawing::Kind::Clear:
+                if (!occlusion || occlusion->shows(index)) canvas.clear(drawing.color);
+                break;
             case Drawing::Kind::Clip: canvas.pushClip(drawing.area); break;
             case Drawing::Kind::Mask: canvas.pushMask(*drawing.mask, drawing.state); break;
             case Drawing::Kind::Unmask: canvas.popMask(); break;

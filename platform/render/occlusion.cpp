@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/workers.h"
 #include "platform/display/texture.h"
 
 namespace platform {
@@ -21,6 +22,16 @@ constexpr double FAR = std::numeric_limits<double>::infinity();
 /// The first pixel whose centre lies at `x` or beyond, and the first beyond the last at `x` or before.
 int firstFrom(double x) { return static_cast<int>(std::ceil(x - 0.5)); }
 int endAt(double x) { return static_cast<int>(std::floor(x - 0.5)) + 1; }
+
+/// A piece that ends on the row where the run from `left` to `right` begins, taking the run in down to `bottom`, when
+/// their edges lie near enough; empty when they do not.
+Rect widened(const Rect& piece, int left, int right, int bottom) {
+    constexpr int NEAR = Occlusion::SLACK / 2;
+    if (std::abs(left - piece.left()) > NEAR || std::abs(right - piece.right()) > NEAR) return {};
+    const double from = std::min<double>(piece.left(), left);
+    const double to = std::max<double>(piece.right(), right);
+    return {from, piece.top(), to - from, bottom - piece.top()};
+}
 
 }  // namespace
 
@@ -259,161 +270,282 @@ private:
     bool _opaqueEverywhere = false;
 };
 
+/// The bands from `first` to `last`, gone through alone: the runs that each keeps, and the pieces that it cuts of
+/// each drawing, in the order of the bands.
+class Occlusion::Stretch {
+public:
+    Stretch(const Occlusion& occlusion, int first, int last, size_t drawings)
+        : _occlusion(occlusion),
+          _first(first),
+          _last(last),
+          _covered(static_cast<size_t>(last - first)),
+          _cuts(drawings) {}
+
+    void goThrough(std::span<const Drawing> drawings) {
+        // Of each band, the first drawing in it: a drawing covers something only where there is one before it.
+        _firstIn.assign(_covered.size(), UINT32_MAX);
+        for (size_t index = 0; index < drawings.size(); ++index) {
+            const Rect pixels = _mine(_occlusion._gone(drawings[index]));
+            for (int band = _bandAt(pixels.top()); band * BAND < pixels.bottom(); ++band)
+                _firstIn[_slot(band)] = std::min(_firstIn[_slot(band)], static_cast<uint32_t>(index));
+        }
+        for (size_t index = drawings.size(); index-- > 0;) {
+            const Drawing& drawing = drawings[index];
+            if (drawing.kind == Drawing::Kind::Clear) _clear(drawing, index);
+            if (drawing.kind == Drawing::Kind::Fill || drawing.kind == Drawing::Kind::Sheet) _cut(drawing, index);
+        }
+    }
+
+    const Cut& cutOf(size_t index) const { return _cuts[index]; }
+    std::span<const Rect> piecesOf(size_t index) const {
+        return std::span(_pieces).subspan(_cuts[index].first, _cuts[index].count);
+    }
+    /// The first row of the stretch.
+    int top() const { return _first * BAND; }
+
+private:
+    /// The rows of `pixels` that lie in this stretch.
+    Rect _mine(const Rect& pixels) const {
+        const double top = std::max<double>(pixels.top(), _first * BAND);
+        const double bottom = std::min<double>(pixels.bottom(), _last * BAND);
+        if (pixels.empty() || top >= bottom) return {};
+        return {pixels.x, top, pixels.width, bottom - top};
+    }
+    static int _bandAt(double row) { return static_cast<int>(row) / BAND; }
+    size_t _slot(int band) const { return static_cast<size_t>(band - _first); }
+
+    void _clear(const Drawing& drawing, size_t index) {
+        const Rect pixels = _mine(_occlusion._gone(drawing));
+        if (pixels.empty()) return;
+        const auto left = static_cast<int>(pixels.left());
+        const auto right = static_cast<int>(pixels.right());
+        for (int band = _bandAt(pixels.top()); band * BAND < pixels.bottom(); ++band) {
+            const Runs& covered = _covered[_slot(band)];
+            const auto around = std::ranges::upper_bound(covered, left, {}, &Run::left);
+            if (around == covered.begin() || (around - 1)->right < right) {
+                _cuts[index].shows = true;
+                break;
+            }
+        }
+        _coverWhole(pixels);
+    }
+
+    void _cut(const Drawing& drawing, size_t index) {
+        const Rect pixels = _mine(_occlusion._gone(drawing));
+        if (pixels.empty()) return;  // the canvas would pass it over
+        const Look look(drawing, pixels, _cells, _cellScratch);
+        const auto left = static_cast<int>(pixels.left());
+        const auto right = static_cast<int>(pixels.right());
+        const auto top = static_cast<int>(pixels.top());
+        const auto bottom = static_cast<int>(pixels.bottom());
+        Cut& cut = _cuts[index];
+        cut.first = static_cast<uint32_t>(_pieces.size());
+        cut.upright = look.upright();
+        _lastBottom = -1;
+        for (int band = top / BAND; band * BAND < bottom; ++band) {
+            const int bandTop = band * BAND;
+            const int bandBottom = std::min(bandTop + BAND, _occlusion._height);
+            const int rowsTop = std::max(top, bandTop);
+            const int rowsBottom = std::min(bottom, bandBottom);
+            Runs& covered = _covered[_slot(band)];
+            const auto around = std::ranges::upper_bound(covered, left, {}, &Run::left);
+            if (around != covered.begin() && (around - 1)->right >= right) continue;  // and it covers nothing new
+
+            look.inked(rowsTop, rowsBottom, _shown);
+            _takeAway(_shown, covered);
+            if (!_shown.empty()) {
+                cut.shows = true;
+                if (look.upright()) _addPieces(cut.first, rowsTop, rowsBottom);
+            }
+            if (_firstIn[_slot(band)] >= index) continue;
+            look.covers(bandTop, bandBottom, _opaque);
+            if (!_opaque.empty()) _add(covered, _opaque);
+        }
+        cut.count = static_cast<uint32_t>(_pieces.size()) - cut.first;
+    }
+
+    void _coverWhole(const Rect& pixels) {
+        const Runs across{{static_cast<int>(pixels.left()), static_cast<int>(pixels.right())}};
+        for (int band = _first; band < _last; ++band) {
+            const int bandTop = band * BAND;
+            if (bandTop >= pixels.top() && std::min(bandTop + BAND, _occlusion._height) <= pixels.bottom())
+                _add(_covered[_slot(band)], across);
+        }
+    }
+
+    void _addPieces(size_t first, int top, int bottom) {
+        // Runs that a few pixels part are drawn as one, and so is a run with the piece above it that nearly matches
+        // it: a piece costs the GPU as much as drawing many pixels, the more so the less tall it is.
+        size_t kept = 0;
+        for (const Run& run : _shown) {
+            if (kept > 0 && run.left - _shown[kept - 1].right <= SLACK) {
+                _shown[kept - 1].right = run.right;
+            } else {
+                _shown[kept++] = run;
+            }
+        }
+        _shown.resize(kept);
+        if (_lastBottom != top) _ending.clear();
+        _stillEnding.clear();
+        auto above = _ending.begin();
+        for (const Run& run : _shown) {
+            while (above != _ending.end() && _pieces[*above].right() < run.left - SLACK / 2) ++above;
+            const Rect wider = above == _ending.end() ? Rect{} : widened(_pieces[*above], run.left, run.right, bottom);
+            if (!wider.empty() && !_overlapsAnother(first, *above, wider)) {
+                _pieces[*above] = wider;
+                _stillEnding.push_back(*above++);
+            } else {
+                _stillEnding.push_back(static_cast<uint32_t>(_pieces.size()));
+                _pieces.push_back({static_cast<double>(run.left), static_cast<double>(top),
+                                   static_cast<double>(run.right - run.left), static_cast<double>(bottom - top)});
+            }
+        }
+        _ending.swap(_stillEnding);
+        _lastBottom = bottom;
+    }
+
+    /// Whether `wider`, which the piece at `index` would become, meets another piece of the drawing from `first` on:
+    /// its pixels would be drawn twice.
+    bool _overlapsAnother(size_t first, size_t index, const Rect& wider) const {
+        const Rect& piece = _pieces[index];
+        if (wider.left() >= piece.left() && wider.right() <= piece.right()) return false;
+        for (size_t other = first; other < _pieces.size(); ++other) {
+            if (other != index && _pieces[other].intersects(wider)) return true;
+        }
+        return false;
+    }
+
+    /// Of sorted runs that do not overlap.
+    void _takeAway(Runs& runs, const Runs& taken) {
+        if (taken.empty()) return;
+        Runs& left = _scratch;
+        left.clear();
+        auto cut = taken.begin();
+        for (Run run : runs) {
+            while (cut != taken.end() && cut->right <= run.left) ++cut;
+            for (auto each = cut; each != taken.end() && each->left < run.right; ++each) {
+                if (each->left > run.left) left.push_back({run.left, each->left});
+                run.left = std::max(run.left, each->right);
+                if (run.left >= run.right) break;
+            }
+            if (run.left < run.right) left.push_back(run);
+        }
+        runs.swap(left);
+    }
+
+    void _add(Runs& runs, const Runs& added) {
+        Runs& scratch = _scratch;
+        scratch.clear();
+        auto one = runs.begin();
+        auto other = added.begin();
+        while (one != runs.end() || other != added.end()) {
+            const bool fromOne = other == added.end() || (one != runs.end() && one->left <= other->left);
+            const Run next = fromOne ? *one++ : *other++;
+            if (!scratch.empty() && next.left <= scratch.back().right) {
+                scratch.back().right = std::max(scratch.back().right, next.right);
+            } else {
+                scratch.push_back(next);
+            }
+        }
+        runs.swap(scratch);
+    }
+
+    const Occlusion& _occlusion;
+    int _first;
+    int _last;
+    std::vector<Runs> _covered;  ///< of each band
+    std::vector<uint32_t> _firstIn;
+    std::vector<Cut> _cuts;
+    std::vector<Rect> _pieces;
+
+    // Of the drawing being cut.
+    Runs _shown;
+    Runs _opaque;
+    Runs _scratch;
+    std::vector<InkMap::Cells> _cells;
+    std::vector<InkMap::Cells> _cellScratch;
+    /// Its pieces that end at `_lastBottom`, from left to right.
+    std::vector<uint32_t> _ending;
+    std::vector<uint32_t> _stillEnding;
+    int _lastBottom = -1;
+};
+
 Occlusion::Occlusion(std::span<const Drawing> drawings, Size target, std::span<const Rect> within)
-    : _rectangles(within),
-      _height(target.height),
-      _covered(static_cast<size_t>((target.height + BAND - 1) / BAND)),
-      _cuts(drawings.size()) {
+    : _rectangles(within), _height(target.height), _cuts(drawings.size()) {
     for (const Rect& each : within) _within = _within.empty() ? each : _within.united(each);
     _within = _within.intersection({0, 0, static_cast<double>(target.width), static_cast<double>(target.height)});
-    // Of each band, the first drawing in it: a drawing covers something only where there is one before it.
-    _firstIn.assign(_covered.size(), UINT32_MAX);
-    for (size_t index = 0; index < drawings.size(); ++index) {
-        const Rect pixels = _gone(drawings[index]);
-        if (pixels.empty()) continue;
-        for (auto band = static_cast<size_t>(pixels.top()) / BAND; band * BAND < pixels.bottom(); ++band)
-            _firstIn[band] = std::min(_firstIn[band], static_cast<uint32_t>(index));
-    }
-    for (size_t index = drawings.size(); index-- > 0;) {
-        const Drawing& drawing = drawings[index];
-        if (drawing.kind == Drawing::Kind::Clear) _coverWhole(drawing.clip);
-        if (drawing.kind == Drawing::Kind::Fill || drawing.kind == Drawing::Kind::Sheet) _cut(drawing, index);
-    }
+    if (_within.empty()) return;
+
+    // Stretches of a few bands at least, or the threads would cost more than they save.
+    constexpr int FEWEST_BANDS = 4;
+    const int first = static_cast<int>(_within.top()) / BAND;
+    const int bands = (static_cast<int>(_within.bottom()) + BAND - 1) / BAND - first;
+    const int count = std::clamp(bands / FEWEST_BANDS, 1, STRETCHES);
+    std::vector<Stretch> stretches;
+    stretches.reserve(static_cast<size_t>(count));
+    for (int each = 0; each < count; ++each)
+        stretches.emplace_back(*this, first + bands * each / count, first + bands * (each + 1) / count,
+                               drawings.size());
+    Workers::inst().share(count, [&](int each) { stretches[static_cast<size_t>(each)].goThrough(drawings); });
+    for (size_t index = 0; index < drawings.size(); ++index) _gather(drawings[index], index, stretches);
 }
+
+Occlusion::~Occlusion() = default;
 
 Rect Occlusion::_gone(const Drawing& drawing) const {
-    if (std::ranges::none_of(_rectangles, [&](const Rect& each) { return each.intersects(drawing.pixels); })) return {};
-    return drawing.pixels.intersection(_within);
+    const Rect& pixels = drawing.kind == Drawing::Kind::Clear ? drawing.clip : drawing.pixels;
+    if (std::ranges::none_of(_rectangles, [&](const Rect& each) { return each.intersects(pixels); })) return {};
+    return pixels.intersection(_within);
 }
 
-void Occlusion::_cut(const Drawing& drawing, size_t index) {
-    const Rect pixels = _gone(drawing);
-    if (pixels.empty()) return;  // the canvas would pass it over
-    const Look look(drawing, pixels, _cells, _cellScratch);
-    const auto left = static_cast<int>(pixels.left());
-    const auto right = static_cast<int>(pixels.right());
-    const auto top = static_cast<int>(pixels.top());
-    const auto bottom = static_cast<int>(pixels.bottom());
+void Occlusion::_gather(const Drawing& drawing, size_t index, std::span<const Stretch> stretches) {
     Cut& cut = _cuts[index];
     cut.first = static_cast<uint32_t>(_pieces.size());
-    _cutFirst = _pieces.size();
-    _lastBottom = -1;
-    for (int band = top / BAND; band * BAND < bottom; ++band) {
-        const int bandTop = band * BAND;
-        const int bandBottom = std::min(bandTop + BAND, _height);
-        const int rowsTop = std::max(top, bandTop);
-        const int rowsBottom = std::min(bottom, bandBottom);
-        Runs& covered = _covered[static_cast<size_t>(band)];
-        const auto around = std::ranges::upper_bound(covered, left, {}, &Run::left);
-        if (around != covered.begin() && (around - 1)->right >= right) continue;  // and it covers nothing new
-
-        look.inked(rowsTop, rowsBottom, _shown);
-        _takeAway(_shown, covered);
-        if (!_shown.empty()) {
-            cut.shows = true;
-            if (look.upright()) _addPieces(rowsTop, rowsBottom);
+    _kept.clear();
+    for (const Stretch& stretch : stretches) {
+        const Cut& part = stretch.cutOf(index);
+        cut.shows = cut.shows || part.shows;
+        cut.upright = cut.upright || part.upright;
+        const size_t begun = _pieces.size();
+        const std::span<const Rect> pieces = stretch.piecesOf(index);
+        _pieces.insert(_pieces.end(), pieces.begin(), pieces.end());
+        _kept.resize(_pieces.size() - cut.first, true);
+        if (begun == cut.first) continue;
+        // The stretch's first pieces begin on its top row, from left to right, and may join those above that end there.
+        const auto top = static_cast<double>(stretch.top());
+        for (size_t lower = begun; lower < _pieces.size() && _pieces[lower].top() == top; ++lower) {
+            for (size_t upper = cut.first; upper < begun; ++upper) {
+                if (_kept[upper - cut.first] && _pieces[upper].bottom() == top && _joins(cut.first, upper, lower)) {
+                    const Rect& below = _pieces[lower];
+                    _pieces[upper] = widened(_pieces[upper], static_cast<int>(below.left()),
+                                             static_cast<int>(below.right()), static_cast<int>(below.bottom()));
+                    _kept[lower - cut.first] = false;
+                    break;
+                }
+            }
         }
-        if (_firstIn[static_cast<size_t>(band)] >= index) continue;
-        look.covers(bandTop, bandBottom, _opaque);
-        if (!_opaque.empty()) _add(covered, _opaque);
     }
+    size_t kept = cut.first;
+    for (size_t each = cut.first; each < _pieces.size(); ++each) {
+        if (_kept[each - cut.first]) _pieces[kept++] = _pieces[each];
+    }
+    _pieces.resize(kept);
     cut.count = static_cast<uint32_t>(_pieces.size()) - cut.first;
-    if (!look.upright() || (cut.count == 1 && _pieces.back() == pixels)) {
+    if (!cut.upright || (cut.count == 1 && _pieces.back() == _gone(drawing))) {
         _pieces.resize(cut.first);  // drawn whole
         cut.count = 0;
     }
 }
 
-void Occlusion::_coverWhole(const Rect& clip) {
-    const Rect pixels = clip.intersection(_within);
-    if (pixels.empty()) return;
-    const Runs across{{static_cast<int>(pixels.left()), static_cast<int>(pixels.right())}};
-    for (size_t band = 0; band < _covered.size(); ++band) {
-        const auto bandTop = static_cast<int>(band) * BAND;
-        if (bandTop >= pixels.top() && std::min(bandTop + BAND, _height) <= pixels.bottom())
-            _add(_covered[band], across);
-    }
-}
-
-void Occlusion::_addPieces(int top, int bottom) {
-    // Runs that a few pixels part are drawn as one, and so is a run with the piece above it that nearly matches it: a
-    // piece costs the GPU as much as drawing many pixels, the more so the less tall it is.
-    size_t kept = 0;
-    for (const Run& run : _shown) {
-        if (kept > 0 && run.left - _shown[kept - 1].right <= SLACK) {
-            _shown[kept - 1].right = run.right;
-        } else {
-            _shown[kept++] = run;
-        }
-    }
-    _shown.resize(kept);
-    if (_lastBottom != top) _ending.clear();
-    _stillEnding.clear();
-    auto above = _ending.begin();
-    for (const Run& run : _shown) {
-        while (above != _ending.end() && _pieces[*above].right() < run.left - SLACK / 2) ++above;
-        if (above != _ending.end() && _joins(*above, run, bottom)) {
-            Rect& piece = _pieces[*above];
-            const double left = std::min<double>(piece.left(), run.left);
-            const double right = std::max<double>(piece.right(), run.right);
-            piece = {left, piece.top(), right - left, bottom - piece.top()};
-            _stillEnding.push_back(*above++);
-        } else {
-            _stillEnding.push_back(static_cast<uint32_t>(_pieces.size()));
-            _pieces.push_back({static_cast<double>(run.left), static_cast<double>(top),
-                               static_cast<double>(run.right - run.left), static_cast<double>(bottom - top)});
-        }
-    }
-    _ending.swap(_stillEnding);
-    _lastBottom = bottom;
-}
-
-bool Occlusion::_joins(uint32_t index, const Run& run, int bottom) const {
-    const Rect& piece = _pieces[index];
-    if (std::abs(run.left - piece.left()) > SLACK / 2 || std::abs(run.right - piece.right()) > SLACK / 2) return false;
-    if (run.left >= piece.left() && run.right <= piece.right()) return true;
-    // Made wider, it must not reach over another piece of the drawing, which would draw some pixels twice.
-    const double left = std::min<double>(piece.left(), run.left);
-    const double right = std::max<double>(piece.right(), run.right);
-    const Rect wider{left, piece.top(), right - left, bottom - piece.top()};
-    for (size_t other = _cutFirst; other < _pieces.size(); ++other) {
-        if (other != index && _pieces[other].intersects(wider)) return false;
+bool Occlusion::_joins(size_t first, size_t upper, size_t lower) const {
+    const Rect& below = _pieces[lower];
+    const Rect wider = widened(_pieces[upper], static_cast<int>(below.left()), static_cast<int>(below.right()),
+                               static_cast<int>(below.bottom()));
+    if (wider.empty()) return false;
+    for (size_t other = first; other < _pieces.size(); ++other) {
+        if (other != upper && other != lower && _kept[other - first] && _pieces[other].intersects(wider)) return false;
     }
     return true;
-}
-
-void Occlusion::_takeAway(Runs& runs, const Runs& taken) {
-    if (taken.empty()) return;
-    Runs& left = _scratch;
-    left.clear();
-    auto cut = taken.begin();
-    for (Run run : runs) {
-        while (cut != taken.end() && cut->right <= run.left) ++cut;
-        for (auto each = cut; each != taken.end() && each->left < run.right; ++each) {
-            if (each->left > run.left) left.push_back({run.left, each->left});
-            run.left = std::max(run.left, each->right);
-            if (run.left >= run.right) break;
-        }
-        if (run.left < run.right) left.push_back(run);
-    }
-    runs.swap(left);
-}
-
-void Occlusion::_add(Runs& runs, const Runs& added) {
-    Runs& scratch = _scratch;
-    scratch.clear();
-    auto one = runs.begin();
-    auto other = added.begin();
-    while (one != runs.end() || other != added.end()) {
-        const bool fromOne = other == added.end() || (one != runs.end() && one->left <= other->left);
-        const Run next = fromOne ? *one++ : *other++;
-        if (!scratch.empty() && next.left <= scratch.back().right) {
-            scratch.back().right = std::max(scratch.back().right, next.right);
-        } else {
-            scratch.push_back(next);
-        }
-    }
-    runs.swap(scratch);
 }
 
 }  // namespace platform

@@ -16,19 +16,23 @@ namespace platform {
 /// The drawings are taken from the last to the first. The target is divided into bands of rows, and each band keeps,
 /// to the pixel, the runs across it that the drawings taken so far cover opaquely from its top row to its bottom one.
 /// What a drawing leaves uncovered in each band, where its picture has ink, is cut into rectangles, and a rectangle
-/// is joined with one above it that is alike.
+/// is joined with one above it that is alike. The bands are shared out in a few stretches, which the workers go
+/// through at once; the pieces that meet where two stretches do are joined afterwards.
 class Occlusion {
 public:
     /// The rows of a band.
     static constexpr int BAND = 16;
     /// The most pixels across that are drawn for nothing to save a piece.
     static constexpr int SLACK = 16;
+    /// The most stretches of bands that are gone through apart, each on whichever thread is free.
+    static constexpr int STRETCHES = 4;
 
     /// Of the drawings of a target of that size, where they meet the rectangles of whole pixels `within`; a drawing is
     /// taken to change nothing outside them.
     Occlusion(std::span<const Drawing> drawings, Size target, std::span<const Rect> within);
+    ~Occlusion();
 
-    /// Whether the fill or the sheet at `index` can change any pixel.
+    /// Whether the clear, the fill or the sheet at `index` can change any pixel.
     bool shows(size_t index) const { return _cuts[index].shows; }
     /// The rectangles of whole pixels outside which the drawing at `index` changes nothing, when it is upright and
     /// worth cutting; none when it is to be drawn whole.
@@ -48,39 +52,25 @@ private:
         uint32_t first = 0;
         uint32_t count = 0;
         bool shows = false;
+        bool upright = false;
     };
     class Look;
+    class Stretch;
 
     /// The pixels of a drawing that are gone through.
     Rect _gone(const Drawing& drawing) const;
-    void _cut(const Drawing& drawing, size_t index);
-    void _coverWhole(const Rect& clip);
-    void _addPieces(int top, int bottom);
-    /// Whether the piece at `index`, which ends where `run` begins, can take it in, down to `bottom`.
-    bool _joins(uint32_t index, const Run& run, int bottom) const;
-    /// Of sorted runs that do not overlap.
-    void _takeAway(Runs& runs, const Runs& taken);
-    void _add(Runs& runs, const Runs& added);
+    /// Puts together the pieces of the drawing at `index` that the stretches cut, joining those that meet where one
+    /// stretch ends and the next begins as a stretch joins its own.
+    void _gather(const Drawing& drawing, size_t index, std::span<const Stretch> stretches);
+    /// Whether the piece at `upper`, which ends where `lower` begins, can take it in.
+    bool _joins(size_t first, size_t upper, size_t lower) const;
 
     Rect _within;  ///< around all that is gone through
     std::span<const Rect> _rectangles;
     int _height;
-    std::vector<Runs> _covered;  ///< of each band
-    std::vector<uint32_t> _firstIn;
     std::vector<Cut> _cuts;
     std::vector<Rect> _pieces;
-
-    // Of the drawing being cut.
-    Runs _shown;
-    Runs _opaque;
-    Runs _scratch;
-    std::vector<InkMap::Cells> _cells;
-    std::vector<InkMap::Cells> _cellScratch;
-    size_t _cutFirst = 0;  ///< the first piece of the drawing being cut
-    /// Its pieces that end at `_lastBottom`, from left to right.
-    std::vector<uint32_t> _ending;
-    std::vector<uint32_t> _stillEnding;
-    int _lastBottom = -1;
+    std::vector<bool> _kept;  ///< of the pieces being gathered
 };
 
 }  // namespace platform

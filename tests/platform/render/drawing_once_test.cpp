@@ -175,6 +175,42 @@ TEST_F(DrawingOnce, ATurnedOpaquePictureCoversWhatLiesUnderItToo) {
     EXPECT_LT(before.hidden, Renderer::inst().plainCounts().hidden - 0.2);
 }
 
+TEST(Occlusion, ClearsOnlyWhatTheDrawingsAfterItLeaveUncovered) {
+    const Singletons singletons;
+    const Rect whole{0, 0, static_cast<double>(DISPLAY.width), static_cast<double>(DISPLAY.height)};
+    struct Case {
+        Rect area;
+        double alpha;
+        bool clears;
+    };
+    for (const auto& [area, alpha, clears] : std::initializer_list<Case>{{whole, 1, false},
+                                                                         {whole.inflated(3, 3), 1, false},
+                                                                         {whole, 0.9, true},
+                                                                         {{0, 0, 160, 119.5}, 1, true},
+                                                                         {{0.5, 0, 160, 120}, 1, true}}) {
+        FrameRecord record(DISPLAY, true);
+        record.clear(BLACK);
+        record.fill({.alpha = alpha}, area, RED);
+        const Occlusion occlusion(record.drawings(), DISPLAY, std::span(&whole, 1));
+        EXPECT_EQ(occlusion.shows(0), clears) << area.x << ", " << area.height << " at " << alpha;
+        EXPECT_TRUE(occlusion.shows(1));
+    }
+}
+
+TEST(Occlusion, APieceGoesOnWhereTheStretchesOfBandsMeet) {
+    const Singletons singletons;
+    const Rect whole{0, 0, static_cast<double>(DISPLAY.width), static_cast<double>(DISPLAY.height)};
+    // Its eight bands are gone through in two stretches.
+    FrameRecord record(DISPLAY, true);
+    record.fill({.alpha = 0.5}, whole, RED);
+    record.fill({}, {0, 0, 80, 120}, BLUE);
+    record.fill({.alpha = 0.5}, {10, 10, 20, 100}, GREEN);
+    const Occlusion occlusion(record.drawings(), DISPLAY, std::span(&whole, 1));
+    EXPECT_THAT(occlusion.piecesOf(0), testing::ElementsAre(Rect{80, 0, 80, 120}));
+    EXPECT_THAT(occlusion.piecesOf(1), testing::IsEmpty());  // drawn whole
+    EXPECT_THAT(occlusion.piecesOf(2), testing::IsEmpty());
+}
+
 TEST_F(DrawingOnce, IsCheckedAgainstThePlainWayFrameByFrame) {
     Renderer::inst().setDrawingOnce(true);
     Renderer::inst().setCheckingFrames(true);
