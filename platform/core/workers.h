@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -37,7 +38,7 @@ private:
     const std::function<void(int)>* _work = nullptr;
     int _parts = 0;
     int _next = 0;      ///< the first part that nobody has taken
-    int _finished = 0;  ///< parts that have returned
+    std::atomic<int> _finished = 0;  ///< parts that have returned
     std::exception_ptr _thrown;
     bool _stopping = false;
     std::vector<std::jthread> _threads;

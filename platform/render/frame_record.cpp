@@ -220,7 +220,7 @@ void FrameRecord::_keep(Drawing drawing) {
     if (!_keeping || _stamping()) return;
     drawing.shaped = _shaped();
     drawing.clip = visibleArea();
-    _drawings.push_back(drawing);
+    _drawings.push_back(std::move(drawing));
 }
 
 void FrameRecord::replay(FrameCanvas& canvas, const Occlusion* occlusion) const {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "platform/core/workers.h"
 #include "platform/display/texture.h"
@@ -476,21 +477,53 @@ Occlusion::Occlusion(std::span<const Drawing> drawings, Size target, std::span<c
     _within = _within.intersection({0, 0, static_cast<double>(target.width), static_cast<double>(target.height)});
     if (_within.empty()) return;
 
-    // Stretches of a few bands at least, or the threads would cost more than they save.
-    constexpr int FEWEST_BANDS = 4;
     const int first = static_cast<int>(_within.top()) / BAND;
     const int bands = (static_cast<int>(_within.bottom()) + BAND - 1) / BAND - first;
-    const int count = std::clamp(bands / FEWEST_BANDS, 1, STRETCHES);
+    const std::vector<int> ends = _stretchEnds(drawings, first, bands);
     std::vector<Stretch> stretches;
-    stretches.reserve(static_cast<size_t>(count));
-    for (int each = 0; each < count; ++each)
-        stretches.emplace_back(*this, first + bands * each / count, first + bands * (each + 1) / count,
-                               drawings.size());
+    stretches.reserve(ends.size());
+    for (size_t each = 0; each < ends.size(); ++each)
+        stretches.emplace_back(*this, each == 0 ? first : ends[each - 1], ends[each], drawings.size());
+    const auto count = static_cast<int>(stretches.size());
     Workers::inst().share(count, [&](int each) { stretches[static_cast<size_t>(each)].goThrough(drawings); });
     for (size_t index = 0; index < drawings.size(); ++index) _gather(drawings[index], index, stretches);
 }
 
 Occlusion::~Occlusion() = default;
+
+std::vector<int> Occlusion::_stretchEnds(std::span<const Drawing> drawings, int first, int bands) const {
+    // Stretches of a few bands at least, or the threads would cost more than they save.
+    constexpr int FEWEST_BANDS = 4;
+    const int count = std::clamp(bands / FEWEST_BANDS, 1, STRETCHES);
+    // A band costs about as much as the drawings that reach into it, and the bands where the most of them crowd
+    // would keep one thread going long after the others. So each stretch takes about as many of those as the next.
+    std::vector<int> reaching(static_cast<size_t>(bands) + 1);
+    for (const Drawing& drawing : drawings) {
+        const Rect pixels = _gone(drawing);
+        if (pixels.empty()) continue;
+        ++reaching[static_cast<size_t>(static_cast<int>(pixels.top()) / BAND - first)];
+        --reaching[static_cast<size_t>((static_cast<int>(pixels.bottom()) + BAND - 1) / BAND - first)];
+    }
+    std::vector<int> work(static_cast<size_t>(bands));
+    int total = 0;
+    for (size_t band = 0; band < work.size(); ++band) {
+        total += reaching[band];
+        work[band] = total + 1;  // a band that no drawing reaches still costs a little
+    }
+    const long all = std::accumulate(work.begin(), work.end(), 0L);
+    std::vector<int> ends;
+    long done = 0;
+    int band = 0;
+    for (int each = 1; each < count; ++each) {
+        const int from = band;
+        const int latest = bands - FEWEST_BANDS * (count - each);
+        while (band < latest && (band - from < FEWEST_BANDS || done * count < all * each))
+            done += work[static_cast<size_t>(band++)];
+        ends.push_back(first + band);
+    }
+    ends.push_back(first + bands);
+    return ends;
+}
 
 Rect Occlusion::_gone(const Drawing& drawing) const {
     const Rect& pixels = drawing.kind == Drawing::Kind::Clear ? drawing.clip : drawing.pixels;

@@ -57,6 +57,8 @@ private:
     class Look;
     class Stretch;
 
+    /// Where each stretch of the `bands` from `first` on ends, the last band not included.
+    std::vector<int> _stretchEnds(std::span<const Drawing> drawings, int first, int bands) const;
     /// The pixels of a drawing that are gone through.
     Rect _gone(const Drawing& drawing) const;
     /// Puts together the pieces of the drawing at `index` that the stretches cut, joining those that meet where one
