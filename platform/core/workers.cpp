@@ -11,6 +11,15 @@ namespace {
 /// How long the caller looks for the others to finish before it sleeps until they have.
 constexpr std::chrono::microseconds LOOKING{200};
 
+/// While looking, so as not to slow whatever shares the core.
+void letTheOtherThreadOfTheCoreOn() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
 int usableCores() {
     cpu_set_t set;
     if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
@@ -46,8 +55,8 @@ void Workers::share(int parts, const std::function<void(int)>& work) {
         // again for a moment costs less.
         lock.unlock();
         const auto until = std::chrono::steady_clock::now() + LOOKING;
-        while (_finished.load(std::memory_order_acquire) != parts && std::chrono::steady_clock::now() < until) {
-        }
+        while (_finished.load(std::memory_order_acquire) != parts && std::chrono::steady_clock::now() < until)
+            letTheOtherThreadOfTheCoreOn();
         lock.lock();
     }
     _done.wait(lock, [this] { return _finished == _parts; });
