@@ -37,7 +37,7 @@ private:
     std::condition_variable _done;
     const std::function<void(int)>* _work = nullptr;
     int _parts = 0;
-    int _next = 0;      ///< the first part that nobody has taken
+    int _next = 0;                   ///< the first part that nobody has taken
     std::atomic<int> _finished = 0;  ///< parts that have returned
     std::exception_ptr _thrown;
     bool _stopping = false;
