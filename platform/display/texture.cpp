@@ -43,7 +43,12 @@ void Sheet::changed() {
 }
 
 const Picture& Sheet::picture() {
-    if (!_picture) _picture = std::make_shared<const Picture>(_fetchAgain());
+    if (!_picture) {
+        std::optional<Picture> again = _fetchAgain();
+        if (!again) _ink.reset();  // what it held is not what it shows now
+        _picture =
+            std::make_shared<const Picture>(again ? std::move(*again) : Picture::blank(_held.width, _held.height));
+    }
     return *_picture;
 }
 
@@ -60,7 +65,7 @@ void Sheet::uploaded() {
     if (_source) _picture.reset();
 }
 
-Picture Sheet::_fetchAgain() const {
+std::optional<Picture> Sheet::_fetchAgain() const {
     try {
         Picture picture = _source();
         if (picture.width == _held.width && picture.height == _held.height) return picture;
@@ -69,7 +74,7 @@ Picture Sheet::_fetchAgain() const {
     } catch (const Error& error) {
         log::error("a picture could not be read again, so it shows blank: {}", error.what());
     }
-    return Picture::blank(_held.width, _held.height);
+    return std::nullopt;
 }
 
 double detailShown(double shownPerUnit, double madePerUnit) {

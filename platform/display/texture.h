@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -70,7 +71,8 @@ public:
     void uploaded();
 
 private:
-    Picture _fetchAgain() const;
+    /// Nothing when it cannot be had as it was.
+    std::optional<Picture> _fetchAgain() const;
 
     std::shared_ptr<const Picture> _picture;
     uint64_t _version;

@@ -113,6 +113,12 @@ void Renderer::_update(const std::shared_ptr<Sheet>& target, Size size) {
     _drawCalls = 0;
     std::optional<Occlusion> occlusion;
     const Rect whole = areaOf(size);
+    if (_counting || (_once && !changed.empty())) {
+        // A picture read again may come back blank, and its ink map goes with it: that has to be known first.
+        for (const Drawing& each : _shown.drawings()) {
+            if (each.sheet && each.sheet.get() != target.get()) _canvas->upload(*each.sheet);
+        }
+    }
     if (_counting) {
         occlusion.emplace(_shown.drawings(), size, std::span(&whole, 1));
     } else if (_once && !changed.empty()) {
