@@ -24,8 +24,10 @@ public:
     void popMask() override;
 
     /// The next drawing need change no pixel outside `pieces`, rectangles of whole pixels that live until it is drawn.
-    /// Any canvas may draw more of it.
-    virtual void cropNext(std::span<const Rect> /*pieces*/) {}
+    /// Any canvas may draw more of it. From `opaqueFrom` on, the pieces need nothing of what lies beneath them: the
+    /// drawing is opaque there, or a later drawing covers it. With no pieces, the drawing is drawn whole, as its one
+    /// piece.
+    virtual void cropNext(std::span<const Rect> /*pieces*/, size_t /*opaqueFrom*/) {}
 
 protected:
     /// Of a target of those pixels, with nothing clipped.

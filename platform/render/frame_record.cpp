@@ -237,7 +237,7 @@ void FrameRecord::replay(FrameCanvas& canvas, const Occlusion* occlusion) const 
             case Drawing::Kind::Sheet:
                 if (occlusion) {
                     if (!occlusion->shows(index)) break;
-                    canvas.cropNext(occlusion->piecesOf(index));
+                    canvas.cropNext(occlusion->piecesOf(index), occlusion->opaqueFrom(index));
                 }
                 if (drawing.kind == Drawing::Kind::Fill) {
                     canvas.fill(drawing.state, drawing.area, drawing.color);

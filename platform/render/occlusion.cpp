@@ -69,6 +69,31 @@ public:
     }
 
     bool upright() const { return _upright; }
+    /// Whether it may cover pixels opaquely.
+    bool opaque() const { return _opaque; }
+    /// Whether every pixel that it may draw comes out opaque, upright or turned.
+    bool opaqueAll() const { return _opaque && _opaqueAll; }
+
+    /// Into `runs`, where an upright drawing is opaque on every pixel of the rows from `top` to `bottom` that it may
+    /// draw: it changes none of the others.
+    void opaqueWhereDrawn(int top, int bottom, Runs& runs) const {
+        runs.clear();
+        if (!_opaque || !_upright) return;
+        if (!_ink || _opaqueWhereverDrawn) {
+            runs.push_back(_pixels);
+            return;
+        }
+        _ink->opaqueRuns(_rows(top, bottom), _inkedColumns, _cells, _scratch);
+        _runs(
+            [&](double low, double high) {
+                if (low + _reach > high - _reach) return;
+                const auto [one, other] = _toDisplay(low + _reach, high - _reach, _pixels);
+                const int from = std::max(_pixels.left, firstFrom(one));
+                const int to = std::min(_pixels.right, endAt(other));
+                if (from < to) runs.push_back({from, to});
+            },
+            runs);
+    }
 
     /// Into `runs`, where the drawing may change a pixel of the rows from `top` to `bottom`.
     void inked(int top, int bottom, Runs& runs) const {
@@ -142,6 +167,8 @@ private:
         _reach = read > 1 / MINIFIED_BELOW ? 4 * read + 2 : 1.5;
         if (std::isfinite(_reach) && std::isfinite(m.tx) && std::isfinite(m.ty) && ink.across() > 0 && ink.down() > 0)
             _ink = &ink;
+        const Rect sourceHeld{source.x * held, source.y * heldDown, source.width * held, source.height * heldDown};
+        _opaqueAll = _ink && ink.opaque(sourceHeld.inflated(_reach, _reach));
     }
 
     /// Of an upright drawing, what every row shares.
@@ -155,6 +182,7 @@ private:
         const InkMap::Cells rows = _rows(static_cast<int>(pixels.top()), static_cast<int>(pixels.bottom()));
         _inkedColumns = _columns(_pixels);
         _inkedEverywhere = _ink->noneClear(_inkedColumns, rows);
+        _opaqueWhereverDrawn = _ink->allOpaque(_inkedColumns, rows);
         if (_inside.left >= _inside.right || _insideTop >= _insideBottom) return;
         _insideColumns = _columns(_inside);
         _opaqueEverywhere = _ink->allOpaque(_insideColumns, _rows(_insideTop, _insideBottom));
@@ -257,6 +285,7 @@ private:
     std::vector<InkMap::Cells>& _scratch;
     bool _upright = false;
     bool _opaque = false;
+    bool _opaqueAll = false;
     std::array<Point, 4> _corners;  ///< of where it surely covers centres, in the display's pixels
     const InkMap* _ink = nullptr;
     Matrix _toPicture;
@@ -269,6 +298,7 @@ private:
     InkMap::Cells _insideColumns{0, 0};
     bool _inkedEverywhere = false;
     bool _opaqueEverywhere = false;
+    bool _opaqueWhereverDrawn = false;
 };
 
 /// The bands from `first` to `last`, gone through alone: the runs that each keeps, and the pieces that it cuts of
@@ -301,6 +331,8 @@ public:
     std::span<const Rect> piecesOf(size_t index) const {
         return std::span(_pieces).subspan(_cuts[index].first, _cuts[index].count);
     }
+    /// Whether the piece at `index` of those that the stretch cut needs nothing of what lies beneath it.
+    bool opaque(size_t piece) const { return _opaquePiece[piece]; }
     /// The first row of the stretch.
     int top() const { return _first * BAND; }
 
@@ -342,8 +374,13 @@ private:
         Cut& cut = _cuts[index];
         cut.first = static_cast<uint32_t>(_pieces.size());
         cut.upright = look.upright();
+        cut.opaqueAll = drawing.kind == Drawing::Kind::Sheet && look.opaqueAll();
+        // Whether its pieces may be drawn without blending, where nothing beneath them shows through.
+        const bool unblended = drawing.kind == Drawing::Kind::Sheet && look.upright() && look.opaque();
         _lastBottom = -1;
-        for (int band = top / BAND; band * BAND < bottom; ++band) {
+        const int firstBand = top / BAND;
+        if (unblended) _harmless.resize(static_cast<size_t>((bottom - 1) / BAND - firstBand + 1));
+        for (int band = firstBand; band * BAND < bottom; ++band) {
             const int bandTop = band * BAND;
             const int bandBottom = std::min(bandTop + BAND, _occlusion._height);
             const int rowsTop = std::max(top, bandTop);
@@ -358,11 +395,34 @@ private:
                 cut.shows = true;
                 if (look.upright()) _addPieces(cut.first, rowsTop, rowsBottom);
             }
+            if (unblended) {
+                Runs& harmless = _harmless[static_cast<size_t>(band - firstBand)];
+                look.opaqueWhereDrawn(rowsTop, rowsBottom, harmless);
+                _add(harmless, covered);
+            }
             if (_firstIn[_slot(band)] >= index) continue;
             look.covers(bandTop, bandBottom, _opaque);
             if (!_opaque.empty()) _add(covered, _opaque);
         }
         cut.count = static_cast<uint32_t>(_pieces.size()) - cut.first;
+        _opaquePiece.resize(_pieces.size(), false);
+        if (unblended) {
+            for (size_t piece = cut.first; piece < _pieces.size(); ++piece)
+                _opaquePiece[piece] = _needsNothingBeneath(_pieces[piece], firstBand);
+        }
+    }
+
+    /// Whether every pixel of a piece of the drawing just cut, which begins in `firstBand`, is one that it covers
+    /// opaquely or that a later drawing covers.
+    bool _needsNothingBeneath(const Rect& piece, int firstBand) const {
+        const auto left = static_cast<int>(piece.left());
+        const auto right = static_cast<int>(piece.right());
+        for (int band = static_cast<int>(piece.top()) / BAND; band * BAND < piece.bottom(); ++band) {
+            const Runs& harmless = _harmless[static_cast<size_t>(band - firstBand)];
+            const auto around = std::ranges::upper_bound(harmless, left, {}, &Run::left);
+            if (around == harmless.begin() || (around - 1)->right < right) return false;
+        }
+        return true;
     }
 
     void _coverWhole(const Rect& pixels) {
@@ -458,6 +518,7 @@ private:
     std::vector<uint32_t> _firstIn;
     std::vector<Cut> _cuts;
     std::vector<Rect> _pieces;
+    std::vector<bool> _opaquePiece;  ///< of each piece
 
     // Of the drawing being cut.
     Runs _shown;
@@ -469,6 +530,8 @@ private:
     std::vector<uint32_t> _ending;
     std::vector<uint32_t> _stillEnding;
     int _lastBottom = -1;
+    /// Of each of its bands, where it is opaque on every pixel that it may draw, or a later drawing covers them.
+    std::vector<Runs> _harmless;
 };
 
 Occlusion::Occlusion(std::span<const Drawing> drawings, Size target, std::span<const Rect> within)
@@ -535,39 +598,52 @@ void Occlusion::_gather(const Drawing& drawing, size_t index, std::span<const St
     Cut& cut = _cuts[index];
     cut.first = static_cast<uint32_t>(_pieces.size());
     _kept.clear();
+    _opaque.clear();
     for (const Stretch& stretch : stretches) {
         const Cut& part = stretch.cutOf(index);
         cut.shows = cut.shows || part.shows;
         cut.upright = cut.upright || part.upright;
+        cut.opaqueAll = cut.opaqueAll || part.opaqueAll;
         const size_t begun = _pieces.size();
         const std::span<const Rect> pieces = stretch.piecesOf(index);
         _pieces.insert(_pieces.end(), pieces.begin(), pieces.end());
         _kept.resize(_pieces.size() - cut.first, true);
+        for (size_t each = 0; each < pieces.size(); ++each) _opaque.push_back(stretch.opaque(part.first + each));
         if (begun == cut.first) continue;
         // The stretch's first pieces begin on its top row, from left to right, and may join those above that end there.
         const auto top = static_cast<double>(stretch.top());
         for (size_t lower = begun; lower < _pieces.size() && _pieces[lower].top() == top; ++lower) {
             for (size_t upper = cut.first; upper < begun; ++upper) {
                 if (_kept[upper - cut.first] && _pieces[upper].bottom() == top && _joins(cut.first, upper, lower)) {
+                    Rect& above = _pieces[upper];
                     const Rect& below = _pieces[lower];
-                    _pieces[upper] = widened(_pieces[upper], static_cast<int>(below.left()),
-                                             static_cast<int>(below.right()), static_cast<int>(below.bottom()));
+                    // The rows of either that the other did not reach are not known to need nothing beneath.
+                    const bool alike = above.left() == below.left() && above.right() == below.right();
+                    _opaque[upper - cut.first] = _opaque[upper - cut.first] && _opaque[lower - cut.first] && alike;
+                    above = widened(above, static_cast<int>(below.left()), static_cast<int>(below.right()),
+                                    static_cast<int>(below.bottom()));
                     _kept[lower - cut.first] = false;
                     break;
                 }
             }
         }
     }
-    size_t kept = cut.first;
-    for (size_t each = cut.first; each < _pieces.size(); ++each) {
-        if (_kept[each - cut.first]) _pieces[kept++] = _pieces[each];
+    // Those that need blending first, then the others.
+    _gathered.clear();
+    for (const bool opaque : {false, true}) {
+        if (opaque) cut.opaqueFrom = static_cast<uint32_t>(_gathered.size());
+        for (size_t each = cut.first; each < _pieces.size(); ++each) {
+            if (_kept[each - cut.first] && _opaque[each - cut.first] == opaque) _gathered.push_back(_pieces[each]);
+        }
     }
-    _pieces.resize(kept);
+    _pieces.resize(cut.first);
+    _pieces.insert(_pieces.end(), _gathered.begin(), _gathered.end());
     cut.count = static_cast<uint32_t>(_pieces.size()) - cut.first;
-    if (!cut.upright || (cut.count == 1 && _pieces.back() == _gone(drawing))) {
+    if (!cut.upright || (cut.count == 1 && cut.opaqueFrom == 1 && _pieces.back() == _gone(drawing))) {
         _pieces.resize(cut.first);  // drawn whole
         cut.count = 0;
     }
+    if (cut.count == 0) cut.opaqueFrom = cut.opaqueAll ? 0 : 1;  // as its one piece
 }
 
 bool Occlusion::_joins(size_t first, size_t upper, size_t lower) const {

@@ -40,6 +40,10 @@ public:
         const Cut& cut = _cuts[index];
         return std::span(_pieces).subspan(cut.first, cut.count);
     }
+    /// Of those pieces, the first that needs nothing of what lies beneath it: on every pixel of it and of those after
+    /// it, the drawing is opaque, or a later drawing covers it opaquely. They need not be blended. A drawing that is to
+    /// be drawn whole is its one piece.
+    size_t opaqueFrom(size_t index) const { return _cuts[index].opaqueFrom; }
 
 private:
     /// Whole pixels across, the right one not included.
@@ -51,8 +55,10 @@ private:
     struct Cut {
         uint32_t first = 0;
         uint32_t count = 0;
+        uint32_t opaqueFrom = 0;
         bool shows = false;
         bool upright = false;
+        bool opaqueAll = false;  ///< a picture opaque wherever it is drawn
     };
     class Look;
     class Stretch;
@@ -72,7 +78,9 @@ private:
     int _height;
     std::vector<Cut> _cuts;
     std::vector<Rect> _pieces;
-    std::vector<bool> _kept;  ///< of the pieces being gathered
+    std::vector<bool> _kept;    ///< of the pieces being gathered
+    std::vector<bool> _opaque;  ///< of the pieces being gathered
+    std::vector<Rect> _gathered;
 };
 
 }  // namespace platform

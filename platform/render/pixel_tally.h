@@ -37,7 +37,7 @@ public:
     void fill(const DrawState& state, const Rect& area, Color color) override;
     void drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint) override;
     /// Leaves out what the GPU canvas leaves out.
-    void cropNext(std::span<const Rect> pieces) override { _pieces = pieces; }
+    void cropNext(std::span<const Rect> pieces, size_t /*opaqueFrom*/) override { _pieces = pieces; }
 
 private:
     /// What a drawing leaves at a pixel.

@@ -216,22 +216,24 @@ void GlCanvas::finish() {
 }
 
 void GlCanvas::fill(const DrawState& state, const Rect& area, Color color) {
+    _opaqueFrom = SIZE_MAX;  // a fill is blended just where it is faded
     _add({.shader = Solid, .blended = state.alpha < 1}, state, area, {}, state.flatColor.value_or(color),
          std::exchange(_pieces, {}));
 }
 
 void GlCanvas::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint) {
     const std::span<const Rect> pieces = std::exchange(_pieces, {});
+    const size_t opaqueFrom = std::exchange(_opaqueFrom, SIZE_MAX);
     if (&sheet == _target.get()) return;  // a picture cannot be read while it is being written
     const double width = sheet.width();
     const double height = sheet.height();
     const double scale =
         (state.matrix * Matrix::scaling(area.width / source.width, area.height / source.height)).maxScale() /
         sheet.detail();  // to the texture's own pixels
-    const Shader shader = state.flatColor ? Flat : Textured;
-    _add({_stamping() ? Cutout : shader, sheet.shared_from_this(), scale < MIPMAP_BELOW && _mipmapsAnySize}, state,
-         area, {source.x / width, source.y / height, source.width / width, source.height / height},
-         state.flatColor.value_or(tint), pieces);
+    const Shader shader = _stamping() ? Cutout : state.flatColor ? Flat : Textured;
+    _add({shader, sheet.shared_from_this(), scale < MIPMAP_BELOW && _mipmapsAnySize}, state, area,
+         {source.x / width, source.y / height, source.width / width, source.height / height},
+         state.flatColor.value_or(tint), pieces, shader == Cutout ? SIZE_MAX : opaqueFrom);
 }
 
 GlCanvas::GlSheet& GlCanvas::_resident(Sheet& sheet) {
@@ -298,7 +300,7 @@ void GlCanvas::_giveTargetAStencil() {
 }
 
 void GlCanvas::_add(const Material& material, const DrawState& state, const Rect& area, const Rect& uv, Color color,
-                    std::span<const Rect> pieces) {
+                    std::span<const Rect> pieces, size_t opaqueFrom) {
     const Rect bounds = state.matrix.apply(area);
     if (!bounds.intersects(visibleArea())) return;
 
@@ -338,7 +340,9 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
 
     if (pieces.empty() || !upright(state.matrix)) {
         const Rect reach = bounds.enclosingPixels().intersection(visibleArea());
-        vertices = &_gather(material, std::span(&reach, 1));
+        Material whole = material;
+        whole.blended = material.blended && opaqueFrom > 0;  // where nothing beneath shows through
+        vertices = &_gather(whole, std::span(&reach, 1));
         for (const Point each : {Point{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}})
             corner(state.matrix.apply(Point{area.x + each.x * area.width, area.y + each.y * area.height}));
         return;
@@ -352,19 +356,28 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
     const double right = std::max(one, other);
     const double top = std::min(high, low);
     const double bottom = std::max(high, low);
-    _reach.clear();
-    for (const Rect& piece : pieces) {
-        if (const Rect reach = piece.intersection(bounds.enclosingPixels()); !reach.empty()) _reach.push_back(reach);
-    }
-    if (_reach.empty()) return;
-    vertices = &_gather(material, _reach);
-    for (const Rect& piece : pieces) {
-        const double pieceLeft = piece.left() > left ? piece.left() : left;
-        const double pieceRight = piece.right() < right ? piece.right() : right;
-        const double pieceTop = piece.top() > top ? piece.top() : top;
-        const double pieceBottom = piece.bottom() < bottom ? piece.bottom() : bottom;
-        if (pieceLeft < pieceRight && pieceTop < pieceBottom) quad(pieceLeft, pieceTop, pieceRight, pieceBottom);
-    }
+    const auto cut = [&](const Material& kind, std::span<const Rect> some) {
+        _reach.clear();
+        for (const Rect& piece : some) {
+            if (const Rect reach = piece.intersection(bounds.enclosingPixels()); !reach.empty())
+                _reach.push_back(reach);
+        }
+        if (_reach.empty()) return;
+        vertices = &_gather(kind, _reach);
+        for (const Rect& piece : some) {
+            const double pieceLeft = piece.left() > left ? piece.left() : left;
+            const double pieceRight = piece.right() < right ? piece.right() : right;
+            const double pieceTop = piece.top() > top ? piece.top() : top;
+            const double pieceBottom = piece.bottom() < bottom ? piece.bottom() : bottom;
+            if (pieceLeft < pieceRight && pieceTop < pieceBottom) quad(pieceLeft, pieceTop, pieceRight, pieceBottom);
+        }
+    };
+    // Where nothing beneath shows through, blending would give the same pixels at a higher price.
+    Material opaque = material;
+    opaque.blended = false;
+    const size_t blended = std::min(opaqueFrom, pieces.size());
+    cut(material, pieces.first(blended));
+    cut(opaque, pieces.subspan(blended));
 }
 
 std::vector<GlCanvas::Vertex>& GlCanvas::_gather(const Material& material, std::span<const Rect> reach) {

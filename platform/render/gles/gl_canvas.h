@@ -43,8 +43,12 @@ public:
     void fill(const DrawState& state, const Rect& area, Color color) override;
     void drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint) override;
 
-    /// An upright drawing is cut to the pieces; any other is drawn whole.
-    void cropNext(std::span<const Rect> pieces) override { _pieces = pieces; }
+    /// An upright drawing is cut to the pieces, and those that need nothing beneath them are not blended; any other is
+    /// drawn whole.
+    void cropNext(std::span<const Rect> pieces, size_t opaqueFrom) override {
+        _pieces = pieces;
+        _opaqueFrom = opaqueFrom;
+    }
 
 private:
     struct GlSheet;
@@ -70,7 +74,7 @@ private:
     void _generateMipmaps();
     void _giveTargetAStencil();
     void _add(const Material& material, const DrawState& state, const Rect& area, const Rect& uv, Color color,
-              std::span<const Rect> pieces = {});
+              std::span<const Rect> pieces = {}, size_t opaqueFrom = SIZE_MAX);
     void _clipChanging() override { flush(); }
     void _clipPushed() override { _applyMasks(); }
     void _clipPopped() override { _applyMasks(); }
@@ -86,6 +90,7 @@ private:
     std::vector<std::weak_ptr<Sheet>> _unread;
     int _stencilDepth = 0;
     std::span<const Rect> _pieces;  ///< of the next drawing
+    size_t _opaqueFrom = SIZE_MAX;
 
     /// Drawings gathered to be drawn in one call.
     struct Batch {

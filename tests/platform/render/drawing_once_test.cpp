@@ -211,6 +211,46 @@ TEST(Occlusion, APieceGoesOnWhereTheStretchesOfBandsMeet) {
     EXPECT_THAT(occlusion.piecesOf(2), testing::IsEmpty());
 }
 
+TEST(Occlusion, PiecesThatNothingShowsThroughAreSaidToNeedNoBlending) {
+    const Singletons singletons;
+    const Rect whole{0, 0, static_cast<double>(DISPLAY.width), static_cast<double>(DISPLAY.height)};
+    constexpr uint32_t HALF = 0x80808080;
+    const auto inked = [](Picture picture) {
+        auto sheet = std::make_shared<Sheet>(std::move(picture));
+        sheet->mapInk();
+        return sheet;
+    };
+    const auto opaque = inked(blocks({{PAPER, PAPER}, {PAPER, PAPER}}, 32));
+    const auto halfClear = inked(blocks({{PAPER, HALF}, {PAPER, HALF}}, 32));
+    struct Case {
+        std::shared_ptr<Sheet> sheet;
+        double alpha, rotation;
+        Rect coveredAfter;
+        size_t pieces, opaqueFrom;
+    };
+    // A drawing drawn whole is its one piece.
+    for (const auto& [sheet, alpha, rotation, coveredAfter, pieces, opaqueFrom] : std::initializer_list<Case>{
+             {opaque, 1, 0, {}, 1, 0},
+             {opaque, 0.9, 0, {}, 0, 1},
+             {opaque, 1, 0.3, {}, 0, 0},
+             {halfClear, 1, 0, {}, 0, 1},
+             {halfClear, 1, 0.3, {}, 0, 1},
+             // What the translucent half would blend with is covered after it.
+             {halfClear, 1, 0, {30, 0, 40, 64}, 1, 0},
+             {halfClear, 1, 0, {40, 0, 30, 64}, 1, 1},
+         }) {
+        FrameRecord record(DISPLAY, true);
+        record.clear(BLACK);
+        record.fill({.alpha = 0.5}, whole, RED);
+        record.drawSheet({.matrix = Matrix::placement({0, 0}, 1, 1, rotation), .alpha = alpha}, {0, 0, 64, 64}, *sheet,
+                         {0, 0, 64, 64}, WHITE);
+        if (!coveredAfter.empty()) record.fill({}, coveredAfter, BLUE);
+        const Occlusion occlusion(record.drawings(), DISPLAY, std::span(&whole, 1));
+        EXPECT_EQ(occlusion.piecesOf(2).size(), pieces) << sheet.get() << " at " << alpha << ", " << rotation;
+        EXPECT_EQ(occlusion.opaqueFrom(2), opaqueFrom) << sheet.get() << " at " << alpha << ", " << rotation;
+    }
+}
+
 TEST_F(DrawingOnce, IsCheckedAgainstThePlainWayFrameByFrame) {
     Renderer::inst().setDrawingOnce(true);
     Renderer::inst().setCheckingFrames(true);
