@@ -83,16 +83,7 @@ public:
             runs.push_back(_pixels);
             return;
         }
-        _ink->opaqueRuns(_rows(top, bottom), _inkedColumns, _cells, _scratch);
-        _runs(
-            [&](double low, double high) {
-                if (low + _reach > high - _reach) return;
-                const auto [one, other] = _toDisplay(low + _reach, high - _reach, _pixels);
-                const int from = std::max(_pixels.left, firstFrom(one));
-                const int to = std::min(_pixels.right, endAt(other));
-                if (from < to) runs.push_back({from, to});
-            },
-            runs);
+        _opaqueRuns(top, bottom, _pixels, _inkedColumns, runs);
     }
 
     /// Into `runs`, where the drawing may change a pixel of the rows from `top` to `bottom`.
@@ -124,16 +115,7 @@ public:
         if (!_ink || _opaqueEverywhere) {
             runs.push_back(inside);
         } else if (_upright) {
-            _ink->opaqueRuns(_rows(top, bottom), _insideColumns, _cells, _scratch);
-            _runs(
-                [&](double low, double high) {
-                    if (low + _reach > high - _reach) return;
-                    const auto [one, other] = _toDisplay(low + _reach, high - _reach, inside);
-                    const int from = std::max(inside.left, firstFrom(one));
-                    const int to = std::min(inside.right, endAt(other));
-                    if (from < to) runs.push_back({from, to});
-                },
-                runs);
+            _opaqueRuns(top, bottom, inside, _insideColumns, runs);
         } else {
             _opaqueWithin(inside, top, bottom, runs);
         }
@@ -214,6 +196,21 @@ private:
         }
         if (!(left <= right)) return {0, 0};
         return {firstFrom(left), endAt(right)};
+    }
+
+    /// Into `runs`, the pixels of `within` on the rows from `top` to `bottom` of an upright picture that read only
+    /// opaque cells of the `columns`, with all that filtering reads around them.
+    void _opaqueRuns(int top, int bottom, Run within, InkMap::Cells columns, Runs& runs) const {
+        _ink->opaqueRuns(_rows(top, bottom), columns, _cells, _scratch);
+        _runs(
+            [&](double low, double high) {
+                if (low + _reach > high - _reach) return;
+                const auto [one, other] = _toDisplay(low + _reach, high - _reach, within);
+                const int from = std::max(within.left, firstFrom(one));
+                const int to = std::min(within.right, endAt(other));
+                if (from < to) runs.push_back({from, to});
+            },
+            runs);
     }
 
     /// Into `runs`, the parts of `inside` that a turned picture covers opaquely in the rows from `top` to `bottom`:
