@@ -249,7 +249,7 @@ void FrameRecord::replay(FrameCanvas& canvas, const Occlusion* occlusion) const 
     }
 }
 
-std::vector<Rect> FrameRecord::changedSince(const FrameRecord& before) const {
+std::vector<Rect> FrameRecord::changedSince(const FrameRecord& before, double atMost) const {
     const Rect whole{0, 0, static_cast<double>(_target.width), static_cast<double>(_target.height)};
     if (before._target != _target) return {whole};
 
@@ -280,13 +280,15 @@ std::vector<Rect> FrameRecord::changedSince(const FrameRecord& before) const {
 
     // Outside the changed drawings each pixel meets the same drawings in the same order in both frames.
     std::vector<Rect> changed;
-    const auto add = [&](std::span<const Mark> marks, const std::vector<bool>& kept) {
+    for (const auto& [marks, kept] : {std::pair{old, &oldKept}, {now, &nowKept}}) {
         for (size_t i = 0; i < marks.size(); ++i) {
-            if (!kept[i]) gather(changed, marks[i].pixels);
+            if ((*kept)[i]) continue;
+            gather(changed, marks[i].pixels);
+            // A rectangle only grows, or joins another into one that holds both: once one holds more, so do all.
+            if (std::ranges::any_of(changed, [atMost](const Rect& each) { return area(each) > atMost; }))
+                return {whole};
         }
-    };
-    add(old, oldKept);
-    add(now, nowKept);
+    }
     settle(changed);
     return changed;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -46,8 +47,10 @@ public:
     void popMask() override;
 
     /// A few rectangles of whole pixels outside which this frame draws just what `before` drew: none when the two
-    /// frames are the same, and the whole target when its size has changed. They may overlap.
-    std::vector<Rect> changedSince(const FrameRecord& before) const;
+    /// frames are the same, and the whole target when its size has changed, or as soon as they are known to hold more
+    /// than `atMost` pixels. They may overlap.
+    std::vector<Rect> changedSince(const FrameRecord& before,
+                                   double atMost = std::numeric_limits<double>::infinity()) const;
 
     /// The drawings kept, in order.
     std::span<const Drawing> drawings() const { return _drawings; }

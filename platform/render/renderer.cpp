@@ -101,7 +101,8 @@ void Renderer::_update(const std::shared_ptr<Sheet>& target, Size size) {
 
     const bool intact = target ? target->version() == _shownVersion : _windowKept;
     const double pixels = static_cast<double>(size.width) * size.height;
-    std::vector<Rect> changed = intact ? record.changedSince(_shown) : std::vector{areaOf(size)};
+    std::vector<Rect> changed =
+        intact ? record.changedSince(_shown, _partial ? MOST_OF_THE_TARGET * pixels : 0) : std::vector{areaOf(size)};
     double drawn = 0;
     for (const Rect& each : changed) drawn += each.width * each.height;
     if (!changed.empty() && (!_partial || drawn > MOST_OF_THE_TARGET * pixels)) {

@@ -96,6 +96,7 @@ TEST_F(PartialDrawing, AChangeDrawsWhereItWasAndWhereItIsAndEqualsAFullRedraw) {
         {"clip layer", [this] { masked->setColor(0xFF00FF); }, SOME},
         {"pixel layer", [this] { stage.pixelLayer().add<Quad>(4, 4); }, 4 * 4},
         {"stage colour", [this] { stage.setColor(0x000080); }, DISPLAY.width * DISPLAY.height},
+        {"grow over most", [this] { back->setScale(1.5); }, DISPLAY.width * DISPLAY.height},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
