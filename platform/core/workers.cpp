@@ -20,13 +20,13 @@ void letTheOtherThreadOfTheCoreOn() {
 #endif
 }
 
+}  // namespace
+
 int usableCores() {
     cpu_set_t set;
     if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
     return std::max(CPU_COUNT(&set), 1);
 }
-
-}  // namespace
 
 Workers::Workers(int most) {
     const int threads = std::min(most, usableCores()) - 1;

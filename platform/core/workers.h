@@ -11,6 +11,9 @@
 
 namespace platform {
 
+/// The cores that this process may run on.
+int usableCores();
+
 /// A few threads that wait to share out work that the frame thread needs done before it goes on: the work is divided
 /// into parts, and the caller takes parts too. Whatever a part touches must be its own, or read by all.
 class Workers {

@@ -531,8 +531,9 @@ private:
     std::vector<Runs> _harmless;
 };
 
-Occlusion::Occlusion(std::span<const Drawing> drawings, Size target, std::span<const Rect> within)
-    : _rectangles(within), _height(target.height), _cuts(drawings.size()) {
+Occlusion::Occlusion(std::span<const Drawing> drawings, Size target, std::span<const Rect> within,
+                     const GpuCosts& costs)
+    : _costs(costs), _rectangles(within), _height(target.height), _cuts(drawings.size()) {
     for (const Rect& each : within) _within = _within.empty() ? each : _within.united(each);
     _within = _within.intersection({0, 0, static_cast<double>(target.width), static_cast<double>(target.height)});
     if (_within.empty()) return;
@@ -636,11 +637,24 @@ void Occlusion::_gather(const Drawing& drawing, size_t index, std::span<const St
     _pieces.resize(cut.first);
     _pieces.insert(_pieces.end(), _gathered.begin(), _gathered.end());
     cut.count = static_cast<uint32_t>(_pieces.size()) - cut.first;
-    if (!cut.upright || (cut.count == 1 && cut.opaqueFrom == 1 && _pieces.back() == _gone(drawing))) {
+    if (!cut.upright || (cut.count == 1 && cut.opaqueFrom == 1 && _pieces.back() == _gone(drawing)) ||
+        !_worthCutting(cut, _gone(drawing))) {
         _pieces.resize(cut.first);  // drawn whole
         cut.count = 0;
     }
     if (cut.count == 0) cut.opaqueFrom = cut.opaqueAll ? 0 : 1;  // as its one piece
+}
+
+bool Occlusion::_worthCutting(const Cut& cut, const Rect& whole) const {
+    const std::span<const Rect> pieces = std::span(_pieces).subspan(cut.first, cut.count);
+    double unblended = 0;
+    for (const Rect& piece : pieces.subspan(cut.opaqueFrom)) unblended += piece.width * piece.height;
+    const size_t blended = GpuCosts::worthUnblending(unblended) ? cut.opaqueFrom : cut.count;
+    double cost = 0;
+    for (size_t each = 0; each < pieces.size(); ++each)
+        cost += _costs.rectangle(pieces[each].width, pieces[each].height, each < blended);
+    const bool wholeBlended = !cut.opaqueAll || !GpuCosts::worthUnblending(whole.width * whole.height);
+    return cost <= _costs.rectangle(whole.width, whole.height, wholeBlended);
 }
 
 bool Occlusion::_joins(size_t first, size_t upper, size_t lower) const {

@@ -6,6 +6,7 @@
 
 #include "platform/display/ink_map.h"
 #include "platform/render/frame_record.h"
+#include "platform/render/gpu_costs.h"
 
 namespace platform {
 
@@ -28,8 +29,9 @@ public:
     static constexpr int STRETCHES = 4;
 
     /// Of the drawings of a target of that size, where they meet the rectangles of whole pixels `within`; a drawing is
-    /// taken to change nothing outside them.
-    Occlusion(std::span<const Drawing> drawings, Size target, std::span<const Rect> within);
+    /// taken to change nothing outside them. A drawing is cut only where its pieces cost less by `costs`.
+    Occlusion(std::span<const Drawing> drawings, Size target, std::span<const Rect> within,
+              const GpuCosts& costs = GpuCosts::here());
     ~Occlusion();
 
     /// Whether the clear, the fill or the sheet at `index` can change any pixel.
@@ -70,9 +72,12 @@ private:
     /// Puts together the pieces of the drawing at `index` that the stretches cut, joining those that meet where one
     /// stretch ends and the next begins as a stretch joins its own.
     void _gather(const Drawing& drawing, size_t index, std::span<const Stretch> stretches);
+    /// Whether the pieces of `cut` cost the GPU less than drawing the `whole` of what is gone through.
+    bool _worthCutting(const Cut& cut, const Rect& whole) const;
     /// Whether the piece at `upper`, which ends where `lower` begins, can take it in.
     bool _joins(size_t first, size_t upper, size_t lower) const;
 
+    GpuCosts _costs;
     Rect _within;  ///< around all that is gone through
     std::span<const Rect> _rectangles;
     int _height;

@@ -7,6 +7,7 @@
 
 #include "platform/core/error.h"
 #include "platform/display/node.h"
+#include "platform/render/gpu_costs.h"
 
 namespace platform {
 namespace {
@@ -37,10 +38,6 @@ constexpr std::array FRAGMENT_BODIES{
 
 /// How many lots of other drawings a drawing may be drawn before, at most, to join one of its kind.
 constexpr size_t LOTS_PASSED = 16;
-
-/// The fewest pixels that a drawing leaves unblended: drawn apart from what is blended, they take a call of their own,
-/// which costs about as much as sparing blending on that many.
-constexpr double UNBLENDED_AT_LEAST = 32 * 1024;
 
 /// Plain filtering is smooth down to half size; below that it skips pixels.
 constexpr double MIPMAP_BELOW = 0.49;
@@ -345,7 +342,7 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
     if (pieces.empty() || !upright(state.matrix)) {
         const Rect reach = bounds.enclosingPixels().intersection(visibleArea());
         Material whole = material;
-        whole.blended = material.blended && (opaqueFrom > 0 || reach.width * reach.height < UNBLENDED_AT_LEAST);
+        whole.blended = material.blended && (opaqueFrom > 0 || !GpuCosts::worthUnblending(reach.width * reach.height));
         vertices = &_gather(whole, std::span(&reach, 1));
         for (const Point each : {Point{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}})
             corner(state.matrix.apply(Point{area.x + each.x * area.width, area.y + each.y * area.height}));
@@ -382,7 +379,7 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
     size_t blended = std::min(opaqueFrom, pieces.size());
     double unblended = 0;
     for (const Rect& piece : pieces.subspan(blended)) unblended += piece.width * piece.height;
-    if (unblended < UNBLENDED_AT_LEAST) blended = pieces.size();
+    if (!GpuCosts::worthUnblending(unblended)) blended = pieces.size();
     cut(material, pieces.first(blended));
     cut(opaque, pieces.subspan(blended));
 }

@@ -102,6 +102,7 @@ protected:
 };
 
 TEST_F(DrawingOnce, LeavesOutWhatALaterOpaquePictureCoversAndChangesNoPixel) {
+    cover->setScale(1.5);  // so that its clear cell is worth the pieces around it
     const Picture plain = frame(false);
     Renderer::inst().setCountingPixels(true);
     EXPECT_EQ(frame(true), plain);
@@ -209,6 +210,32 @@ TEST(Occlusion, APieceGoesOnWhereTheStretchesOfBandsMeet) {
     EXPECT_THAT(occlusion.piecesOf(0), testing::ElementsAre(Rect{80, 0, 80, 120}));
     EXPECT_THAT(occlusion.piecesOf(1), testing::IsEmpty());  // drawn whole
     EXPECT_THAT(occlusion.piecesOf(2), testing::IsEmpty());
+}
+
+TEST(Occlusion, ADrawingIsCutOnlyWhereItsPiecesCostLessThanItDoesWhole) {
+    const Singletons singletons;
+    const Rect whole{0, 0, static_cast<double>(DISPLAY.width), static_cast<double>(DISPLAY.height)};
+    struct Case {
+        int cores;
+        Rect coveredAfter;
+        std::vector<Rect> pieces;
+        bool shows;
+    };
+    for (const auto& [cores, coveredAfter, pieces, shows] : std::initializer_list<Case>{
+             // A corner spared: two pieces, whose diagonals and setting up cost more than the pixels that they save
+             // where the driver has many threads to draw those pixels, and less where it has one.
+             {15, {0, 0, 32, 16}, {}, true},
+             {1, {0, 0, 32, 16}, {{32, 0, 32, 16}, {0, 16, 64, 48}}, true},
+             {15, {0, 0, 32, 64}, {{32, 0, 32, 64}}, true},
+             {15, {0, 0, 64, 64}, {}, false},
+         }) {
+        FrameRecord record(DISPLAY, true);
+        record.fill({.alpha = 0.5}, {0, 0, 64, 64}, RED);
+        record.fill({}, coveredAfter, BLUE);
+        const Occlusion occlusion(record.drawings(), DISPLAY, std::span(&whole, 1), GpuCosts(cores));
+        EXPECT_THAT(occlusion.piecesOf(0), testing::ElementsAreArray(pieces)) << cores << " " << coveredAfter.height;
+        EXPECT_EQ(occlusion.shows(0), shows) << cores << " " << coveredAfter.height;
+    }
 }
 
 TEST(Occlusion, PiecesThatNothingShowsThroughAreSaidToNeedNoBlending) {
