@@ -13,6 +13,12 @@ namespace {
 using namespace platform;
 
 constexpr Size DISPLAY{160, 120};
+const Rect WHOLE{0, 0, static_cast<double>(DISPLAY.width), static_cast<double>(DISPLAY.height)};
+
+/// What the record's drawings still draw when the whole display is drawn.
+Occlusion wholeFrame(const FrameRecord& record, const GpuCosts& costs = GpuCosts::here()) {
+    return Occlusion(record.drawings(), DISPLAY, std::span(&WHOLE, 1), costs);
+}
 
 TEST(InkMap, AnswersForEveryCellThatARectangleMeetsAndGoesOnAsItsEdgeBeyondIt) {
     // Opaque on the left half, clear on the right, but for one faint pixel.
@@ -178,21 +184,20 @@ TEST_F(DrawingOnce, ATurnedOpaquePictureCoversWhatLiesUnderItToo) {
 
 TEST(Occlusion, ClearsOnlyWhatTheDrawingsAfterItLeaveUncovered) {
     const Singletons singletons;
-    const Rect whole{0, 0, static_cast<double>(DISPLAY.width), static_cast<double>(DISPLAY.height)};
     struct Case {
         Rect area;
         double alpha;
         bool clears;
     };
-    for (const auto& [area, alpha, clears] : std::initializer_list<Case>{{whole, 1, false},
-                                                                         {whole.inflated(3, 3), 1, false},
-                                                                         {whole, 0.9, true},
+    for (const auto& [area, alpha, clears] : std::initializer_list<Case>{{WHOLE, 1, false},
+                                                                         {WHOLE.inflated(3, 3), 1, false},
+                                                                         {WHOLE, 0.9, true},
                                                                          {{0, 0, 160, 119.5}, 1, true},
                                                                          {{0.5, 0, 160, 120}, 1, true}}) {
         FrameRecord record(DISPLAY, true);
         record.clear(BLACK);
         record.fill({.alpha = alpha}, area, RED);
-        const Occlusion occlusion(record.drawings(), DISPLAY, std::span(&whole, 1));
+        const Occlusion occlusion = wholeFrame(record);
         EXPECT_EQ(occlusion.shows(0), clears) << area.x << ", " << area.height << " at " << alpha;
         EXPECT_TRUE(occlusion.shows(1));
     }
@@ -200,13 +205,12 @@ TEST(Occlusion, ClearsOnlyWhatTheDrawingsAfterItLeaveUncovered) {
 
 TEST(Occlusion, APieceGoesOnWhereTheStretchesOfBandsMeet) {
     const Singletons singletons;
-    const Rect whole{0, 0, static_cast<double>(DISPLAY.width), static_cast<double>(DISPLAY.height)};
     // Its eight bands are gone through in two stretches.
     FrameRecord record(DISPLAY, true);
-    record.fill({.alpha = 0.5}, whole, RED);
+    record.fill({.alpha = 0.5}, WHOLE, RED);
     record.fill({}, {0, 0, 80, 120}, BLUE);
     record.fill({.alpha = 0.5}, {10, 10, 20, 100}, GREEN);
-    const Occlusion occlusion(record.drawings(), DISPLAY, std::span(&whole, 1));
+    const Occlusion occlusion = wholeFrame(record);
     EXPECT_THAT(occlusion.piecesOf(0), testing::ElementsAre(Rect{80, 0, 80, 120}));
     EXPECT_THAT(occlusion.piecesOf(1), testing::IsEmpty());  // drawn whole
     EXPECT_THAT(occlusion.piecesOf(2), testing::IsEmpty());
@@ -214,7 +218,6 @@ TEST(Occlusion, APieceGoesOnWhereTheStretchesOfBandsMeet) {
 
 TEST(Occlusion, ADrawingIsCutOnlyWhereItsPiecesCostLessThanItDoesWhole) {
     const Singletons singletons;
-    const Rect whole{0, 0, static_cast<double>(DISPLAY.width), static_cast<double>(DISPLAY.height)};
     struct Case {
         int cores;
         Rect coveredAfter;
@@ -232,7 +235,7 @@ TEST(Occlusion, ADrawingIsCutOnlyWhereItsPiecesCostLessThanItDoesWhole) {
         FrameRecord record(DISPLAY, true);
         record.fill({.alpha = 0.5}, {0, 0, 64, 64}, RED);
         record.fill({}, coveredAfter, BLUE);
-        const Occlusion occlusion(record.drawings(), DISPLAY, std::span(&whole, 1), GpuCosts(cores));
+        const Occlusion occlusion = wholeFrame(record, GpuCosts(cores));
         EXPECT_THAT(occlusion.piecesOf(0), testing::ElementsAreArray(pieces)) << cores << " " << coveredAfter.height;
         EXPECT_EQ(occlusion.shows(0), shows) << cores << " " << coveredAfter.height;
     }
@@ -240,7 +243,6 @@ TEST(Occlusion, ADrawingIsCutOnlyWhereItsPiecesCostLessThanItDoesWhole) {
 
 TEST(Occlusion, PiecesThatNothingShowsThroughAreSaidToNeedNoBlending) {
     const Singletons singletons;
-    const Rect whole{0, 0, static_cast<double>(DISPLAY.width), static_cast<double>(DISPLAY.height)};
     constexpr uint32_t HALF = 0x80808080;
     const auto inked = [](Picture picture) {
         auto sheet = std::make_shared<Sheet>(std::move(picture));
@@ -268,11 +270,11 @@ TEST(Occlusion, PiecesThatNothingShowsThroughAreSaidToNeedNoBlending) {
          }) {
         FrameRecord record(DISPLAY, true);
         record.clear(BLACK);
-        record.fill({.alpha = 0.5}, whole, RED);
+        record.fill({.alpha = 0.5}, WHOLE, RED);
         record.drawSheet({.matrix = Matrix::placement({0, 0}, 1, 1, rotation), .alpha = alpha}, {0, 0, 64, 64}, *sheet,
                          {0, 0, 64, 64}, WHITE);
         if (!coveredAfter.empty()) record.fill({}, coveredAfter, BLUE);
-        const Occlusion occlusion(record.drawings(), DISPLAY, std::span(&whole, 1));
+        const Occlusion occlusion = wholeFrame(record);
         EXPECT_EQ(occlusion.piecesOf(2).size(), pieces) << sheet.get() << " at " << alpha << ", " << rotation;
         EXPECT_EQ(occlusion.opaqueFrom(2), opaqueFrom) << sheet.get() << " at " << alpha << ", " << rotation;
     }
