@@ -159,34 +159,43 @@ void FrameRecord::pushClip(const Rect& area) {
 }
 
 void FrameRecord::fill(const DrawState& state, const Rect& area, Color color) {
-    const Fingerprint fingerprint = Fingerprint(Kind::Fill)
-                                    << state.matrix << area << uint64_t{state.flatColor.value_or(color)} << state.alpha;
+    const auto fingerprint = [&] {
+        return (Fingerprint(Kind::Fill) << state.matrix << area << uint64_t{state.flatColor.value_or(color)}
+                                        << state.alpha)
+            .value();
+    };
     if (_stamping()) {
-        _stampFingerprint = (Fingerprint(_stampFingerprint) << fingerprint.value()).value();
-    } else {
-        const Rect pixels = pixelsUnder(state.matrix, area, visibleArea());
-        _keep({.kind = Drawing::Kind::Fill, .state = state, .area = area, .color = color, .pixels = pixels});
-        _mark(fingerprint.value(), pixels);
+        _stampFingerprint = (Fingerprint(_stampFingerprint) << fingerprint()).value();
+        return;
     }
+    const Rect pixels = pixelsUnder(state.matrix, area, visibleArea());
+    // A drawing that holds no pixel's centre changes no pixel, wherever the GPU puts its edges: it need not be kept.
+    if (pixels.empty()) return;
+    _keep({.kind = Drawing::Kind::Fill, .state = state, .area = area, .color = color, .pixels = pixels});
+    _mark(fingerprint(), pixels);
 }
 
 void FrameRecord::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint) {
-    const Fingerprint fingerprint = Fingerprint(Kind::Sheet) << sheet.version() << state.matrix << area << source
-                                                             << uint64_t{state.flatColor.value_or(tint)}
-                                                             << uint64_t{state.flatColor.has_value()} << state.alpha;
+    const auto fingerprint = [&] {
+        return (Fingerprint(Kind::Sheet) << sheet.version() << state.matrix << area << source
+                                         << uint64_t{state.flatColor.value_or(tint)}
+                                         << uint64_t{state.flatColor.has_value()} << state.alpha)
+            .value();
+    };
     if (_stamping()) {
-        _stampFingerprint = (Fingerprint(_stampFingerprint) << fingerprint.value()).value();
-    } else {
-        const Rect pixels = pixelsUnder(state.matrix, area, visibleArea());
-        _keep({.kind = Drawing::Kind::Sheet,
-               .state = state,
-               .area = area,
-               .source = source,
-               .color = tint,
-               .sheet = sheet.shared_from_this(),
-               .pixels = pixels});
-        _mark(fingerprint.value(), pixels);
+        _stampFingerprint = (Fingerprint(_stampFingerprint) << fingerprint()).value();
+        return;
     }
+    const Rect pixels = pixelsUnder(state.matrix, area, visibleArea());
+    if (pixels.empty()) return;
+    _keep({.kind = Drawing::Kind::Sheet,
+           .state = state,
+           .area = area,
+           .source = source,
+           .color = tint,
+           .sheet = sheet.shared_from_this(),
+           .pixels = pixels});
+    _mark(fingerprint(), pixels);
 }
 
 void FrameRecord::pushMask(const Node& mask, const DrawState& state) {
@@ -211,7 +220,6 @@ void FrameRecord::_stamp(const Node& mask, const DrawState& state, bool adding) 
 }
 
 void FrameRecord::_mark(uint64_t fingerprint, const Rect& pixels) {
-    // A drawing that holds no pixel's centre changes no pixel, wherever the GPU puts its edges.
     if (pixels.empty()) return;
     _marks.push_back({(Fingerprint(fingerprint) << _clipFingerprints.back()).value(), pixels});
 }

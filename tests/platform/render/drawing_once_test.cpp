@@ -182,6 +182,20 @@ TEST_F(DrawingOnce, ATurnedOpaquePictureCoversWhatLiesUnderItToo) {
     EXPECT_LT(before.hidden, Renderer::inst().plainCounts().hidden - 0.2);
 }
 
+TEST(FrameRecord, KeepsOnlyTheDrawingsThatHoldAPixelsCentre) {
+    const Singletons singletons;
+    const auto sheet = std::make_shared<Sheet>(blocks({{PAPER}}, 8));
+    FrameRecord record(DISPLAY, true);
+    record.fill({}, {-20, -20, 10, 10}, RED);
+    record.fill({}, {10.6, 10.6, 0.8, 0.8}, RED);  // between the centres
+    record.drawSheet({.matrix = Matrix::placement({200, 0}, 1, 1, 0)}, {0, 0, 8, 8}, *sheet, {0, 0, 8, 8}, WHITE);
+    record.fill({}, {10.6, 10.6, 1, 1}, BLUE);
+    record.drawSheet({.matrix = Matrix::placement({156, 0}, 1, 1, 0.5)}, {0, 0, 8, 8}, *sheet, {0, 0, 8, 8}, WHITE);
+    ASSERT_EQ(record.drawings().size(), 2u);
+    EXPECT_EQ(record.drawings()[0].color, BLUE);
+    EXPECT_EQ(record.drawings()[1].sheet, sheet);
+}
+
 TEST(Occlusion, ClearsOnlyWhatTheDrawingsAfterItLeaveUncovered) {
     const Singletons singletons;
     struct Case {
