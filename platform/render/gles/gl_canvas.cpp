@@ -8,6 +8,7 @@
 #include "platform/core/error.h"
 #include "platform/display/node.h"
 #include "platform/render/gpu_costs.h"
+#include "platform/render/occlusion.h"
 
 namespace platform {
 namespace {
@@ -41,6 +42,13 @@ constexpr size_t LOTS_PASSED = 16;
 
 /// Plain filtering is smooth down to half size; below that it skips pixels.
 constexpr double MIPMAP_BELOW = 0.49;
+
+/// A rectangle of whole pixels is drawn as wide lines of this many rows where the driver has them: a software driver
+/// takes a line for one shape, where the two triangles of a rectangle shade the blocks of pixels along their diagonal
+/// twice. The pieces of a cut drawing come in bands of as many rows.
+constexpr int LINE_ROWS = Occlusion::BAND;
+
+bool whole(double value) { return value == std::floor(value); }
 
 GLuint link(const std::string& fragmentSource) {
     const GLuint program = glCreateProgram();
@@ -97,6 +105,11 @@ GlCanvas::GlCanvas() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);
+    // A line of such a width covers just the pixels of the rectangle around it: those whose centres lie within.
+    std::array<GLfloat, 2> widths{};
+    glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, widths.data());
+    _linesOfRows = widths[1] >= LINE_ROWS;
+    if (_linesOfRows) glLineWidth(LINE_ROWS);
 }
 
 GlCanvas::~GlCanvas() = default;  // the programs go with the context
@@ -169,41 +182,65 @@ void GlCanvas::flush() {
 
 void GlCanvas::_draw(Batch& batch) {
     const Material& material = batch.material;
-    const std::vector<Vertex>& vertices = batch.vertices;
     glUseProgram(_programs[material.shader]);
     if (material.sheet) _bindSheet(*material.sheet, material.minified);
     (material.blended ? glEnable : glDisable)(GL_BLEND);
-    glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].x);
-    glVertexAttribPointer(TO_SHEET, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].toSheet);
-    glVertexAttribPointer(SHEET_ORIGIN, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].sheetOrigin);
-    glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices[0].color);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
-    ++_drawCalls;
-    batch.vertices.clear();
+    for (const auto& [vertices, mode] : {std::pair{&batch.triangles, GL_TRIANGLES}, {&batch.lines, GL_LINES}}) {
+        if (vertices->empty()) continue;
+        const Vertex& first = vertices->front();
+        glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.x);
+        glVertexAttribPointer(TO_SHEET, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.toSheet);
+        glVertexAttribPointer(SHEET_ORIGIN, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.sheetOrigin);
+        glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+        glDrawArrays(mode, 0, static_cast<GLsizei>(vertices->size()));
+        ++_drawCalls;
+        vertices->clear();
+    }
     batch.reach.clear();
+    batch.linesReach.clear();
     batch.material = {};  // and so lets go of the sheet
 }
 
-GlCanvas::Batch& GlCanvas::_batchFor(const Material& material, std::span<const Rect> reach) {
+void GlCanvas::Reach::add(std::span<const Rect> pixels) {
+    for (const Rect& each : pixels) {
+        rectangles.push_back(each);
+        bounds = bounds.empty() ? each : bounds.united(each);
+    }
+}
+
+bool GlCanvas::Reach::meets(std::span<const Rect> pixels, const Rect& around) const {
+    if (!bounds.intersects(around)) return false;
+    return std::ranges::any_of(pixels, [&](const Rect& one) {
+        return bounds.intersects(one) &&
+               std::ranges::any_of(rectangles, [&](const Rect& other) { return one.intersects(other); });
+    });
+}
+
+void GlCanvas::Reach::clear() {
+    rectangles.clear();
+    bounds = {};
+}
+
+std::vector<GlCanvas::Vertex>& GlCanvas::_gather(const Material& material, std::span<const Rect> reach, bool lines) {
     Rect around;
     for (const Rect& each : reach) around = around.empty() ? each : around.united(each);
-    const auto meets = [&](const Batch& batch) {
-        if (!batch.bounds.intersects(around)) return false;
-        return std::ranges::any_of(reach, [&](const Rect& one) {
-            return batch.bounds.intersects(one) &&
-                   std::ranges::any_of(batch.reach, [&](const Rect& other) { return one.intersects(other); });
-        });
+    const auto batchFor = [&]() -> Batch& {
+        for (size_t each = _open; each-- > 0 && _open - each <= LOTS_PASSED;) {
+            Batch& batch = _batches[each];
+            // A lot draws its lines after its triangles.
+            if (batch.material == material && (lines || !batch.linesReach.meets(reach, around))) return batch;
+            if (batch.reach.meets(reach, around)) break;
+        }
+        if (_open == _batches.size()) _batches.emplace_back();
+        Batch& batch = _batches[_open++];
+        batch.material = material;
+        return batch;
     };
-    for (size_t each = _open; each-- > 0 && _open - each <= LOTS_PASSED;) {
-        Batch& batch = _batches[each];
-        if (batch.material == material) return batch;
-        if (meets(batch)) break;
-    }
-    if (_open == _batches.size()) _batches.emplace_back();
-    Batch& batch = _batches[_open++];
-    batch.material = material;
-    batch.bounds = {};
-    return batch;
+    Batch& batch = batchFor();
+    batch.reach.add(reach);
+    if (!lines) return batch.triangles;
+    batch.linesReach.add(reach);
+    return batch.lines;
 }
 
 void GlCanvas::cover(Sheet& sheet) {
@@ -357,20 +394,36 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
     const double right = std::max(one, other);
     const double top = std::min(high, low);
     const double bottom = std::max(high, low);
+    const auto inLines = [&](const Rect& shape) {
+        return _linesOfRows && whole(shape.left()) && whole(shape.right()) && whole(shape.top()) &&
+               std::fmod(shape.height, LINE_ROWS) == 0;
+    };
     const auto cut = [&](const Material& kind, std::span<const Rect> some) {
-        _reach.clear();
-        for (const Rect& piece : some) {
-            if (const Rect reach = piece.intersection(bounds.enclosingPixels()); !reach.empty())
-                _reach.push_back(reach);
-        }
-        if (_reach.empty()) return;
-        vertices = &_gather(kind, _reach);
-        for (const Rect& piece : some) {
-            const double pieceLeft = piece.left() > left ? piece.left() : left;
-            const double pieceRight = piece.right() < right ? piece.right() : right;
-            const double pieceTop = piece.top() > top ? piece.top() : top;
-            const double pieceBottom = piece.bottom() < bottom ? piece.bottom() : bottom;
-            if (pieceLeft < pieceRight && pieceTop < pieceBottom) quad(pieceLeft, pieceTop, pieceRight, pieceBottom);
+        for (const bool lines : {false, true}) {
+            _reach.clear();
+            _shapes.clear();
+            for (const Rect& piece : some) {
+                const double pieceLeft = piece.left() > left ? piece.left() : left;
+                const double pieceRight = piece.right() < right ? piece.right() : right;
+                const double pieceTop = piece.top() > top ? piece.top() : top;
+                const double pieceBottom = piece.bottom() < bottom ? piece.bottom() : bottom;
+                const Rect shape{pieceLeft, pieceTop, pieceRight - pieceLeft, pieceBottom - pieceTop};
+                if (shape.empty() || inLines(shape) != lines) continue;
+                _shapes.push_back(shape);
+                _reach.push_back(piece.intersection(bounds.enclosingPixels()));
+            }
+            if (_shapes.empty()) continue;
+            vertices = &_gather(kind, _reach, lines);
+            for (const Rect& shape : _shapes) {
+                if (!lines) {
+                    quad(shape.left(), shape.top(), shape.right(), shape.bottom());
+                    continue;
+                }
+                for (double row = shape.top(); row < shape.bottom(); row += LINE_ROWS) {
+                    corner({shape.left(), row + LINE_ROWS / 2.0});
+                    corner({shape.right(), row + LINE_ROWS / 2.0});
+                }
+            }
         }
     };
     // Where nothing beneath shows through, blending would give the same pixels at a higher price.
@@ -382,15 +435,6 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
     if (!GpuCosts::worthUnblending(unblended)) blended = pieces.size();
     cut(material, pieces.first(blended));
     cut(opaque, pieces.subspan(blended));
-}
-
-std::vector<GlCanvas::Vertex>& GlCanvas::_gather(const Material& material, std::span<const Rect> reach) {
-    Batch& batch = _batchFor(material, reach);
-    for (const Rect& each : reach) {
-        batch.reach.push_back(each);
-        batch.bounds = batch.bounds.empty() ? each : batch.bounds.united(each);
-    }
-    return batch.vertices;
 }
 
 void GlCanvas::_stamp(const Node& mask, const DrawState& state, bool adding) {

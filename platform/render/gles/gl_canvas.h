@@ -10,9 +10,10 @@
 
 namespace platform {
 
-/// The canvas over OpenGL ES 2. It gathers rectangles by picture and shader, and draws each lot in one call. A drawing
-/// joins an earlier lot of its kind when no lot after that one touches a pixel that it may touch, so that the order of
-/// what overlaps is kept; every change of picture costs a software driver dearly. It needs a current context.
+/// The canvas over OpenGL ES 2. It gathers rectangles by picture and shader, and draws each lot in a call for its
+/// triangles and one for its lines. A drawing joins an earlier lot of its kind when no lot after that one touches a
+/// pixel that it may touch, so that the order of what overlaps is kept; every change of picture costs a software driver
+/// dearly. It needs a current context.
 class GlCanvas : public FrameCanvas {
 public:
     GlCanvas();
@@ -85,6 +86,7 @@ private:
         std::make_shared<bool>();  ///< sheets watch it, to know that their copies are valid
     std::array<unsigned, SHADER_COUNT> _programs{};
     bool _mipmapsAnySize = false;
+    bool _linesOfRows = false;  ///< whether the driver draws lines as wide as a band
 
     std::shared_ptr<Sheet> _target;  ///< null for the window
     std::vector<std::weak_ptr<Sheet>> _unread;
@@ -92,22 +94,35 @@ private:
     std::span<const Rect> _pieces;  ///< of the next drawing
     size_t _opaqueFrom = SIZE_MAX;
 
-    /// Drawings gathered to be drawn in one call.
+    /// The pixels that some drawings may touch.
+    struct Reach {
+        std::vector<Rect> rectangles;
+        Rect bounds;
+
+        void add(std::span<const Rect> pixels);
+        /// Whether they meet those pixels, which lie `around`.
+        bool meets(std::span<const Rect> pixels, const Rect& around) const;
+        void clear();
+    };
+    /// Drawings gathered to be drawn with one material: the triangles in one call, then the lines in another.
     struct Batch {
         Material material;
-        std::vector<Vertex> vertices;
-        std::vector<Rect> reach;  ///< the pixels that they may touch
-        Rect bounds;              ///< around the reach
+        std::vector<Vertex> triangles;
+        std::vector<Vertex> lines;  ///< rectangles of whole pixels, as wide lines
+        Reach reach;
+        Reach linesReach;
     };
 
-    /// Where the vertices of a drawing of that material go, that may touch those pixels.
-    std::vector<Vertex>& _gather(const Material& material, std::span<const Rect> reach);
-    Batch& _batchFor(const Material& material, std::span<const Rect> reach);
+    /// Where the vertices of a drawing of that material go, that may touch those pixels. A drawing joins the latest
+    /// lot of its material when no lot after that one touches a pixel that it may touch, and for its triangles, no
+    /// line of that lot either.
+    std::vector<Vertex>& _gather(const Material& material, std::span<const Rect> reach, bool lines = false);
     void _draw(Batch& batch);
 
     std::vector<Batch> _batches;  ///< the first `_open` hold drawings, in the order to draw them
     size_t _open = 0;
-    std::vector<Rect> _reach;  ///< of the drawing being added
+    std::vector<Rect> _reach;   ///< of the drawing being added
+    std::vector<Rect> _shapes;  ///< of its pieces, within its own edges
     int _drawCalls = 0;
 };
 

@@ -71,10 +71,27 @@ TEST(InkMap, FindsTheRunsOfColumnsThatAreOpaqueAllTheWayDownOrHoldInkSomewhere) 
     EXPECT_FALSE(ink.noneClear({3, 4}, {0, 1}));
 }
 
-/// Pictures whose ink is known, covered in part by an opaque one, with what must keep its exact look around them.
-class DrawingOnce : public Headless {
+/// Frames of the stage drawn once and the plain way.
+class Frames : public Headless {
 protected:
-    DrawingOnce() : Headless(DISPLAY) {
+    explicit Frames(Size display) : Headless(display) {}
+
+    static Texture inked(Picture picture) {
+        auto sheet = std::make_shared<Sheet>(std::move(picture));
+        sheet->mapInk();
+        return Texture(sheet);
+    }
+    Picture frame(bool once) {
+        Renderer::inst().setDrawingOnce(once);
+        Renderer::inst().redrawWhole();
+        return runtime.screenshot();
+    }
+};
+
+/// Pictures whose ink is known, covered in part by an opaque one, with what must keep its exact look around them.
+class DrawingOnce : public Frames {
+protected:
+    DrawingOnce() : Frames(DISPLAY) {
         stage.setColor(0x203040);
         beneath = stage.add<Image>(inked(blocks({{RED, GREEN}, {BLUE, PAPER}}, 60)));
         const auto turned = stage.add<Image>(inked(blocks({{GREEN, 0x80008000}}, 20)));
@@ -91,17 +108,6 @@ protected:
         window->setPosition(20, 70);
         window->setRotation(0.2);
         masked->setMask(window.get());
-    }
-
-    static Texture inked(Picture picture) {
-        auto sheet = std::make_shared<Sheet>(std::move(picture));
-        sheet->mapInk();
-        return Texture(sheet);
-    }
-    Picture frame(bool once) {
-        Renderer::inst().setDrawingOnce(once);
-        Renderer::inst().redrawWhole();
-        return runtime.screenshot();
     }
 
     std::shared_ptr<Image> beneath, cover;
@@ -180,6 +186,28 @@ TEST_F(DrawingOnce, ATurnedOpaquePictureCoversWhatLiesUnderItToo) {
     EXPECT_EQ(frame(true), plain);
     EXPECT_LT(before.hidden, upright.hidden + 0.1);
     EXPECT_LT(before.hidden, Renderer::inst().plainCounts().hidden - 0.2);
+}
+
+/// A display of whole bands.
+class DrawingInLines : public Frames {
+protected:
+    DrawingInLines() : Frames({Occlusion::BAND * 10, Occlusion::BAND * 8}) {}
+};
+
+TEST_F(DrawingInLines, ALaterDrawingOfThePictureStaysOverTheLinesOfAnEarlierOne) {
+    // What the quad leaves of the picture beneath is a piece of whole pixels and whole bands, drawn as lines, and
+    // the faded copy over it is drawn whole, in triangles, with the same picture and shader.
+    const Texture picture = inked(blocks({{RED, GREEN}, {BLUE, PAPER}}, Occlusion::BAND * 2));
+    const auto beneath = stage.add<Image>(picture);
+    beneath->setScale(2);
+    stage.add<Quad>(Occlusion::BAND * 6, Occlusion::BAND * 8, 0x336699)->setPosition(Occlusion::BAND * 4, 0);
+    const auto over = stage.add<Image>(picture);
+    over->setAlpha(0.5);
+    over->setScale(0.5);
+    for (const Point at : {Point{10.5, 20.25}, {0, 0}, {Occlusion::BAND, Occlusion::BAND * 3}, {31.7, 95.1}}) {
+        over->setPosition(at.x, at.y);
+        EXPECT_EQ(frame(true), frame(false)) << at.x << ", " << at.y;
+    }
 }
 
 TEST(FrameRecord, KeepsOnlyTheDrawingsThatHoldAPixelsCentre) {
