@@ -168,7 +168,10 @@ private:
             FT_Outline_Translate(&outline, std::lround(at.x), std::lround(-at.y));
             FT_Outline_Render(_library.get(), &outline, &raster);
         }
-        cache.texture = Texture(std::move(picture), scale);
+        // Nothing is drawn into it, so where it is clear can be known once: the renderer then leaves that out.
+        auto sheet = std::make_shared<Sheet>(std::move(picture));
+        sheet->mapInk();
+        cache.texture = Texture(std::move(sheet), scale);
         cache.corner = corner / scale;
         cache.madeFor = wantedScale;
     }

@@ -1,5 +1,6 @@
 #include "platform/device/device.h"
 #include "platform/display/bitmap.h"
+#include "platform/render/renderer.h"
 #include "platform/storage/xml.h"
 #include "platform/text/fonts.h"
 #include "platform/text/text_field.h"
@@ -72,6 +73,22 @@ TEST_F(Text, KnowsWhereItsLettersLeaveInk) {
         EXPECT_NEAR(known.bottom(), drawn.bottom(), 1.5);
     }
     EXPECT_FALSE(TextField(100, 30, "  \n ").inkBounds());
+}
+
+TEST_F(Text, IsDrawnOnlyWhereItsLettersLeaveInkAndLooksTheSame) {
+    stage.setColor(0x203040);
+    stage.add<TextField>(512, 384, "i          i\n\n\ni          i", TextFormat{.size = 60, .color = 0xFFE080});
+    Renderer& renderer = Renderer::inst();
+    const auto frame = [&](bool once) {
+        renderer.setDrawingOnce(once);
+        renderer.redrawWhole();
+        return runtime.screenshot();
+    };
+    renderer.setCountingPixels(true);
+    EXPECT_EQ(frame(true), frame(false));
+    // Most of the text's picture lies between its letters.
+    EXPECT_GT(renderer.plainCounts().clear, 0.25);
+    EXPECT_LT(renderer.onceCounts().clear, renderer.plainCounts().clear * 0.5);
 }
 
 TEST_F(Text, ArabicJoinsAndTakesNoLetterSpacing) {
