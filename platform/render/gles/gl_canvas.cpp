@@ -27,7 +27,9 @@ constexpr const char* FRAGMENT_HEAD = R"(
     #else
     precision mediump float;
     #endif
-    uniform sampler2D sheet; varying vec4 across; varying vec2 origin; varying lowp vec4 tint;
+    uniform sampler2D sheet;)";
+constexpr const char* FRAGMENT_MAP = R"(
+    varying vec4 across; varying vec2 origin; varying lowp vec4 tint;
     void main() {
         vec2 uv = origin + across.xy * gl_FragCoord.x + across.zw * gl_FragCoord.y;)";
 constexpr std::array FRAGMENT_BODIES{
@@ -36,6 +38,16 @@ constexpr std::array FRAGMENT_BODIES{
     "gl_FragColor = texture2D(sheet, uv).a * tint; }",
     "if (texture2D(sheet, uv).a * tint.a < 0.5) discard; gl_FragColor = tint; }",
 };
+// A picture drawn upright and as it is, which is most of every frame: a software driver shades each pixel the sooner
+// for every value that it need not carry across the drawing, and for the tint that it need not multiply by. The sums
+// are those of the shader above, without the terms that are zero.
+constexpr const char* UPRIGHT_VERTEX_SHADER = R"(
+    attribute vec2 position; attribute vec4 toSheet; attribute vec2 sheetOrigin;
+    varying vec4 map;
+    void main() { gl_Position = vec4(position, 0.0, 1.0); map = vec4(sheetOrigin, toSheet.x, toSheet.w); })";
+constexpr const char* UPRIGHT_FRAGMENT_BODY = R"(
+    varying vec4 map;
+    void main() { gl_FragColor = texture2D(sheet, map.xy + map.zw * gl_FragCoord.xy); })";
 
 /// How many lots of other drawings a drawing may be drawn before, at most, to join one of its kind.
 constexpr size_t LOTS_PASSED = 16;
@@ -50,10 +62,10 @@ constexpr int LINE_ROWS = Occlusion::BAND;
 
 bool whole(double value) { return value == std::floor(value); }
 
-GLuint link(const std::string& fragmentSource) {
+GLuint link(const char* vertexSource, const std::string& fragmentSource) {
     const GLuint program = glCreateProgram();
     for (const auto& [kind, source] :
-         {std::pair{GL_VERTEX_SHADER, VERTEX_SHADER}, {GL_FRAGMENT_SHADER, fragmentSource.c_str()}}) {
+         {std::pair{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource.c_str()}}) {
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -98,7 +110,10 @@ struct GlCanvas::GlSheet : Sheet::GpuCopy {
 };
 
 GlCanvas::GlCanvas() {
-    for (size_t i = 0; i < _programs.size(); ++i) _programs[i] = link(std::string(FRAGMENT_HEAD) + FRAGMENT_BODIES[i]);
+    static_assert(FRAGMENT_BODIES.size() == Upright);
+    for (size_t i = 0; i < FRAGMENT_BODIES.size(); ++i)
+        _programs[i] = link(VERTEX_SHADER, std::string(FRAGMENT_HEAD) + FRAGMENT_MAP + FRAGMENT_BODIES[i]);
+    _programs[Upright] = link(UPRIGHT_VERTEX_SHADER, std::string(FRAGMENT_HEAD) + UPRIGHT_FRAGMENT_BODY);
     const std::string_view extensions(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)));
     _mipmapsAnySize = extensions.find("GL_OES_texture_npot") != std::string_view::npos;
     for (const Attribute attribute : {POSITION, TO_SHEET, SHEET_ORIGIN, COLOR}) glEnableVertexAttribArray(attribute);
@@ -228,7 +243,11 @@ std::vector<GlCanvas::Vertex>& GlCanvas::_gather(const Material& material, std::
         for (size_t each = _open; each-- > 0 && _open - each <= LOTS_PASSED;) {
             Batch& batch = _batches[each];
             // A lot draws its lines after its triangles.
-            if (batch.material == material && (lines || !batch.linesReach.meets(reach, around))) return batch;
+            if (batch.material.drawsAs(material) && (lines || !batch.linesReach.meets(reach, around))) {
+                // What the upright shader draws, the other draws to the same bit, so a lot takes both.
+                if (material.shader == Textured) batch.material.shader = Textured;
+                return batch;
+            }
             if (batch.reach.meets(reach, around)) break;
         }
         if (_open == _batches.size()) _batches.emplace_back();
@@ -244,7 +263,7 @@ std::vector<GlCanvas::Vertex>& GlCanvas::_gather(const Material& material, std::
 }
 
 void GlCanvas::cover(Sheet& sheet) {
-    _add({.shader = Textured, .sheet = sheet.shared_from_this(), .blended = false}, {}, _targetArea(), {0, 0, 1, 1},
+    _add({.shader = Upright, .sheet = sheet.shared_from_this(), .blended = false}, {}, _targetArea(), {0, 0, 1, 1},
          WHITE);
 }
 
@@ -268,7 +287,8 @@ void GlCanvas::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet,
     const double scale =
         (state.matrix * Matrix::scaling(area.width / source.width, area.height / source.height)).maxScale() /
         sheet.detail();  // to the texture's own pixels
-    const Shader shader = _stamping() ? Cutout : state.flatColor ? Flat : Textured;
+    const bool asItIs = upright(state.matrix) && state.alpha >= 1 && tint == WHITE;
+    const Shader shader = _stamping() ? Cutout : state.flatColor ? Flat : asItIs ? Upright : Textured;
     _add({shader, sheet.shared_from_this(), scale < MIPMAP_BELOW && _mipmapsAnySize}, state, area,
          {source.x / width, source.y / height, source.width / width, source.height / height},
          state.flatColor.value_or(tint), pieces, shader == Cutout ? SIZE_MAX : opaqueFrom);

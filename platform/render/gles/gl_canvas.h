@@ -53,7 +53,8 @@ public:
 
 private:
     struct GlSheet;
-    enum Shader { Solid, Textured, Flat, Cutout, SHADER_COUNT };
+    /// Textured draws a picture turned, tinted or faded; Upright, one that is none of these.
+    enum Shader { Solid, Textured, Flat, Cutout, Upright, SHADER_COUNT };
     struct Vertex {
         float x = 0, y = 0;
         std::array<float, 4> toSheet;  ///< from the pixel's position to the sheet, across and down
@@ -66,7 +67,12 @@ private:
         bool minified = false;
         bool blended = true;
 
-        bool operator==(const Material&) const = default;
+        /// Whether a lot of this material can take a drawing of the other.
+        bool drawsAs(const Material& other) const {
+            const auto kind = [](Shader shader) { return shader == Upright ? Textured : shader; };
+            return kind(shader) == kind(other.shader) && sheet == other.sheet && minified == other.minified &&
+                   blended == other.blended;
+        }
     };
 
     GlSheet& _resident(Sheet& sheet);

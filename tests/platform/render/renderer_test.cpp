@@ -110,6 +110,49 @@ TEST_F(Rendering, OneSheetTakesOneCallAndWhatCannotBeSeenTakesNone) {
     EXPECT_EQ(Renderer::inst().drawCalls(), 1);
 }
 
+TEST_F(Rendering, APictureAsItIsLooksTheSameInACallWithTintedAndTurnedOnesOfItsSheet) {
+    // Many shades, some of them see-through, drawn between pixels and at an odd size, so that every pixel is filtered.
+    Picture shades = Picture::blank(16, 16);
+    for (size_t each = 0; each < shades.rgba.size(); each += 4) {
+        const auto alpha = static_cast<uint8_t>(each % 3 == 0 ? 0xFF : each * 7);
+        for (size_t channel = 0; channel < 3; ++channel)
+            shades.rgba[each + channel] = static_cast<uint8_t>((each * (channel + 3) * 13) % (alpha + 1u));
+        shades.rgba[each + 3] = alpha;
+    }
+    const Texture sheet(std::move(shades));
+    stage.setColor(0x204060);
+    const auto asItIs = stage.add<Image>(sheet);
+    asItIs->setPosition(3.3, 2.7);
+    asItIs->setScale(3.37);
+    runtime.draw();
+    EXPECT_EQ(Renderer::inst().drawCalls(), 1);
+    const Picture alone = runtime.screenshot();
+
+    const auto tinted = stage.add<Image>(sheet);
+    tinted->setPosition(120.5, 90.25);
+    tinted->setColor(0x808080);
+    const auto turned = stage.add<Image>(sheet);
+    turned->setPosition(140.5, 10.5);
+    turned->setRotation(0.5);
+    Renderer::inst().redrawWhole();
+    runtime.draw();
+    EXPECT_EQ(Renderer::inst().drawCalls(), 1);
+    const Picture together = runtime.screenshot();
+    asItIs->dispose();
+    Renderer::inst().redrawWhole();
+    runtime.draw();
+    const Picture others = runtime.screenshot();
+    const auto differing = [&](const Picture& one, const Picture& other, int left, int right) {
+        int count = 0;
+        for (int y = 0; y < 120; ++y) {
+            for (int x = left; x < right; ++x) count += one.argb(x, y) != other.argb(x, y);
+        }
+        return count;
+    };
+    EXPECT_EQ(differing(alone, together, 0, 60), 0);
+    EXPECT_EQ(differing(others, together, 100, 160), 0);
+}
+
 TEST_F(Rendering, APictureJoinsAnEarlierCallOfItsSheetUnlessWhatCameBetweenOverlapsIt) {
     Renderer::inst().setDrawingOnce(false);  // each drawing whole, where it is
     const Texture red(blocks({{RED}}, 20));
