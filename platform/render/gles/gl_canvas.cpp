@@ -37,10 +37,11 @@ constexpr std::array FRAGMENT_BODIES{
     "gl_FragColor = texture2D(sheet, uv) * tint; }",
     "gl_FragColor = texture2D(sheet, uv).a * tint; }",
     "if (texture2D(sheet, uv).a * tint.a < 0.5) discard; gl_FragColor = tint; }",
+    "gl_FragColor = texture2D(sheet, uv); }",
 };
 // A picture drawn upright and as it is, which is most of every frame: a software driver shades each pixel the sooner
 // for every value that it need not carry across the drawing, and for the tint that it need not multiply by. The sums
-// are those of the shader above, without the terms that are zero.
+// are those of the shaders above, without the terms that are zero.
 constexpr const char* UPRIGHT_VERTEX_SHADER = R"(
     attribute vec2 position; attribute vec4 toSheet; attribute vec2 sheetOrigin;
     varying vec4 map;
@@ -244,8 +245,7 @@ std::vector<GlCanvas::Vertex>& GlCanvas::_gather(const Material& material, std::
             Batch& batch = _batches[each];
             // A lot draws its lines after its triangles.
             if (batch.material.drawsAs(material) && (lines || !batch.linesReach.meets(reach, around))) {
-                // What the upright shader draws, the other draws to the same bit, so a lot takes both.
-                if (material.shader == Textured) batch.material.shader = Textured;
+                batch.material.shader = Material::covering(batch.material.shader, material.shader);
                 return batch;
             }
             if (batch.reach.meets(reach, around)) break;
@@ -287,8 +287,12 @@ void GlCanvas::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet,
     const double scale =
         (state.matrix * Matrix::scaling(area.width / source.width, area.height / source.height)).maxScale() /
         sheet.detail();  // to the texture's own pixels
-    const bool asItIs = upright(state.matrix) && state.alpha >= 1 && tint == WHITE;
-    const Shader shader = _stamping() ? Cutout : state.flatColor ? Flat : asItIs ? Upright : Textured;
+    const Shader shader = [&] {
+        if (_stamping()) return Cutout;
+        if (state.flatColor) return Flat;
+        if (state.alpha < 1 || tint != WHITE) return Textured;
+        return upright(state.matrix) ? Upright : Untinted;
+    }();
     _add({shader, sheet.shared_from_this(), scale < MIPMAP_BELOW && _mipmapsAnySize}, state, area,
          {source.x / width, source.y / height, source.width / width, source.height / height},
          state.flatColor.value_or(tint), pieces, shader == Cutout ? SIZE_MAX : opaqueFrom);

@@ -53,8 +53,9 @@ public:
 
 private:
     struct GlSheet;
-    /// Textured draws a picture turned, tinted or faded; Upright, one that is none of these.
-    enum Shader { Solid, Textured, Flat, Cutout, Upright, SHADER_COUNT };
+    /// Textured draws a picture tinted or faded, Untinted one at full alpha and without a tint, and Upright one that is
+    /// upright too. Each draws what the ones after it draw to the same bit.
+    enum Shader { Solid, Textured, Flat, Cutout, Untinted, Upright, SHADER_COUNT };
     struct Vertex {
         float x = 0, y = 0;
         std::array<float, 4> toSheet;  ///< from the pixel's position to the sheet, across and down
@@ -69,9 +70,16 @@ private:
 
         /// Whether a lot of this material can take a drawing of the other.
         bool drawsAs(const Material& other) const {
-            const auto kind = [](Shader shader) { return shader == Upright ? Textured : shader; };
+            const auto kind = [](Shader shader) { return shader == Upright || shader == Untinted ? Textured : shader; };
             return kind(shader) == kind(other.shader) && sheet == other.sheet && minified == other.minified &&
                    blended == other.blended;
+        }
+        /// Of two shaders for pictures, the one that draws what both draw.
+        static Shader covering(Shader one, Shader other) {
+            for (const Shader wider : {Textured, Untinted}) {
+                if (one == wider || other == wider) return wider;
+            }
+            return one;
         }
     };
 

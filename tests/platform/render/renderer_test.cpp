@@ -111,7 +111,8 @@ TEST_F(Rendering, OneSheetTakesOneCallAndWhatCannotBeSeenTakesNone) {
 }
 
 TEST_F(Rendering, APictureAsItIsLooksTheSameInACallWithTintedAndTurnedOnesOfItsSheet) {
-    // Many shades, some of them see-through, drawn between pixels and at an odd size, so that every pixel is filtered.
+    // Many shades, some of them see-through, drawn between pixels and at an odd size, so that every pixel is filtered:
+    // alone, each with the shader for what it is, and together, in one call with the shader for all.
     Picture shades = Picture::blank(16, 16);
     for (size_t each = 0; each < shades.rgba.size(); each += 4) {
         const auto alpha = static_cast<uint8_t>(each % 3 == 0 ? 0xFF : each * 7);
@@ -139,18 +140,19 @@ TEST_F(Rendering, APictureAsItIsLooksTheSameInACallWithTintedAndTurnedOnesOfItsS
     EXPECT_EQ(Renderer::inst().drawCalls(), 1);
     const Picture together = runtime.screenshot();
     asItIs->dispose();
+    tinted->dispose();
     Renderer::inst().redrawWhole();
     runtime.draw();
-    const Picture others = runtime.screenshot();
+    const Picture turnedAlone = runtime.screenshot();
     const auto differing = [&](const Picture& one, const Picture& other, int left, int right) {
         int count = 0;
-        for (int y = 0; y < 120; ++y) {
+        for (int y = 0; y < 60; ++y) {
             for (int x = left; x < right; ++x) count += one.argb(x, y) != other.argb(x, y);
         }
         return count;
     };
     EXPECT_EQ(differing(alone, together, 0, 60), 0);
-    EXPECT_EQ(differing(others, together, 100, 160), 0);
+    EXPECT_EQ(differing(turnedAlone, together, 100, 160), 0);
 }
 
 TEST_F(Rendering, APictureJoinsAnEarlierCallOfItsSheetUnlessWhatCameBetweenOverlapsIt) {
