@@ -102,6 +102,18 @@ long cellsIn(InkMap::Cells columns, InkMap::Cells rows) {
     return static_cast<long>(columns.last - columns.first + 1) * (rows.last - rows.first + 1);
 }
 
+/// Whether `holds` for each stretch of the rows that, across the columns, holds no more cells than 16 bits can count.
+template <typename Holds>
+bool inStretches(InkMap::Cells columns, InkMap::Cells rows, Holds holds) {
+    const long across = columns.last - columns.first + 1;
+    if (across > MOST_CELLS) return false;
+    const auto most = static_cast<int>(MOST_CELLS / across);
+    for (int first = rows.first; first <= rows.last; first += most) {
+        if (!holds(InkMap::Cells{first, std::min(first + most - 1, rows.last)})) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool InkMap::_all(const std::vector<uint16_t>& sums, const Rect& pixels) const {
@@ -110,12 +122,13 @@ bool InkMap::_all(const std::vector<uint16_t>& sums, const Rect& pixels) const {
 }
 
 bool InkMap::_all(const std::vector<uint16_t>& sums, Cells columns, Cells rows) const {
-    const long cells = cellsIn(columns, rows);
-    return cells <= MOST_CELLS && _count(sums, columns, rows) == cells;
+    return inStretches(columns, rows, [&](Cells stretch) {
+        return _count(sums, columns, stretch) == static_cast<uint16_t>(cellsIn(columns, stretch));
+    });
 }
 
 bool InkMap::_none(const std::vector<uint16_t>& sums, Cells columns, Cells rows) const {
-    return cellsIn(columns, rows) <= MOST_CELLS && _count(sums, columns, rows) == 0;
+    return inStretches(columns, rows, [&](Cells stretch) { return _count(sums, columns, stretch) == 0; });
 }
 
 uint16_t InkMap::_count(const std::vector<uint16_t>& sums, Cells columns, Cells rows) const {

@@ -14,7 +14,7 @@ namespace platform {
 /// leave out what a later picture covers and what would draw nothing.
 class InkMap {
 public:
-    static constexpr int CELL = 8;
+    static constexpr int CELL = 4;
 
     explicit InkMap(const Picture& picture);
 
@@ -56,7 +56,7 @@ private:
         return {first / CELL, last / CELL};
     }
     /// Of the cells that meet `pixels`, or lie in those columns and rows, whether `sums` counts all, or none. The sums
-    /// wrap at 16 bits, so that a question of more cells than that is answered no.
+    /// wrap at 16 bits, so a question of more cells than that is asked of a few rows at a time.
     bool _all(const std::vector<uint16_t>& sums, const Rect& pixels) const;
     bool _all(const std::vector<uint16_t>& sums, Cells columns, Cells rows) const;
     bool _none(const std::vector<uint16_t>& sums, Cells columns, Cells rows) const;

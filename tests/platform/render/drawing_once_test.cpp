@@ -22,8 +22,10 @@ Occlusion wholeFrame(const FrameRecord& record, const GpuCosts& costs = GpuCosts
 
 TEST(InkMap, AnswersForEveryCellThatARectangleMeetsAndGoesOnAsItsEdgeBeyondIt) {
     // Opaque on the left half, clear on the right, but for one faint pixel.
-    Picture picture = blocks({{PAPER, PAPER, CLEAR, CLEAR}}, InkMap::CELL);
-    *picture.at(30, 2) = 1;
+    constexpr int CELL = InkMap::CELL;
+    constexpr double C = CELL;
+    Picture picture = blocks({{PAPER, PAPER, CLEAR, CLEAR}}, CELL);
+    *picture.at(3 * CELL + CELL / 2, CELL / 4) = 1;
     const InkMap ink(picture);
     struct Case {
         Rect pixels;
@@ -31,17 +33,31 @@ TEST(InkMap, AnswersForEveryCellThatARectangleMeetsAndGoesOnAsItsEdgeBeyondIt) {
         bool clear;
     };
     for (const auto& [pixels, opaque, clear] : std::initializer_list<Case>{
-             {{0, 0, 16, 8}, true, false},
-             {{2, 2, 4, 4}, true, false},
-             {{10, 0, 7, 8}, false, false},  // reaches into the first clear cell
-             {{16, 0, 8, 8}, false, true},
-             {{24, 0, 8, 8}, false, false},  // the faint pixel
-             {{-50, -50, 60, 60}, true, false},
-             {{17, 3, 0.5, 0.5}, false, true},
+             {{0, 0, 2 * C, C}, true, false},
+             {{C / 4, C / 4, C / 2, C / 2}, true, false},
+             {{1.25 * C, 0, 0.875 * C, C}, false, false},  // reaches into the first clear cell
+             {{2 * C, 0, C, C}, false, true},
+             {{3 * C, 0, C, C}, false, false},  // the faint pixel
+             {{-50, -50, 50 + 1.25 * C, 50 + 1.25 * C}, true, false},
+             {{2 * C + 1, C / 2, 0.5, 0.5}, false, true},
          }) {
         EXPECT_EQ(ink.opaque(pixels), opaque) << pixels.x << ", " << pixels.y;
         EXPECT_EQ(ink.clear(pixels), clear) << pixels.x << ", " << pixels.y;
     }
+}
+
+TEST(InkMap, AnswersForMoreCellsThanSixteenBitsCount) {
+    constexpr int SIDE = 300 * InkMap::CELL;  // 90,000 cells
+    Picture picture = Picture::blank(SIDE, SIDE);
+    const Rect whole{0, 0, SIDE, SIDE};
+    EXPECT_TRUE(InkMap(picture).clear(whole));
+    std::ranges::fill(picture.rgba, 0xFF);
+    EXPECT_TRUE(InkMap(picture).opaque(whole));
+    picture.at(SIDE - 1, SIDE - 1)[3] = 0xFE;  // in the last stretch of rows asked of
+    const InkMap ink(picture);
+    EXPECT_FALSE(ink.opaque(whole));
+    EXPECT_TRUE(ink.opaque({0, 0, SIDE, SIDE - InkMap::CELL}));
+    EXPECT_FALSE(ink.clear(whole));
 }
 
 TEST(InkMap, FindsTheRunsOfColumnsThatAreOpaqueAllTheWayDownOrHoldInkSomewhere) {
