@@ -3,24 +3,8 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <chrono>
 
 namespace platform {
-namespace {
-
-/// How long the caller looks for the others to finish before it sleeps until they have.
-constexpr std::chrono::microseconds LOOKING{200};
-
-/// While looking, so as not to slow whatever shares the core.
-void letTheOtherThreadOfTheCoreOn() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__)
-    asm volatile("yield");
-#endif
-}
-
-}  // namespace
 
 int usableCores() {
     cpu_set_t set;
@@ -50,15 +34,7 @@ void Workers::share(int parts, const std::function<void(int)>& work) {
     _thrown = nullptr;
     if (!_threads.empty() && parts > 1) _wake.notify_all();
     _takeParts(lock);
-    if (_finished != _parts) {
-        // The others are about as far along as this thread, and a thread put to sleep takes long to wake: looking
-        // again for a moment costs less.
-        lock.unlock();
-        const auto until = std::chrono::steady_clock::now() + LOOKING;
-        while (_finished.load(std::memory_order_acquire) != parts && std::chrono::steady_clock::now() < until)
-            letTheOtherThreadOfTheCoreOn();
-        lock.lock();
-    }
+    // The last part to return wakes this thread, which sleeps until then rather than spend a core watching.
     _done.wait(lock, [this] { return _finished == _parts; });
     _work = nullptr;
     if (_thrown) std::rethrow_exception(std::exchange(_thrown, nullptr));

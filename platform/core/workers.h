@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -29,6 +28,8 @@ public:
     /// Calls `work(part)` for every part from 0 to `parts - 1`, each once, on whichever thread is free, and returns
     /// when all have returned. What a part throws is thrown here, after the others have finished.
     void share(int parts, const std::function<void(int)>& work);
+    /// How many threads take parts at once, the caller's among them: one on a single core.
+    int threads() const { return static_cast<int>(_threads.size()) + 1; }
 
 private:
     void _serve();
@@ -40,8 +41,8 @@ private:
     std::condition_variable _done;
     const std::function<void(int)>* _work = nullptr;
     int _parts = 0;
-    int _next = 0;                   ///< the first part that nobody has taken
-    std::atomic<int> _finished = 0;  ///< parts that have returned
+    int _next = 0;      ///< the first part that nobody has taken
+    int _finished = 0;  ///< parts that have returned
     std::exception_ptr _thrown;
     bool _stopping = false;
     std::vector<std::jthread> _threads;

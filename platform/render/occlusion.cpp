@@ -555,7 +555,8 @@ Occlusion::~Occlusion() = default;
 std::vector<int> Occlusion::_stretchEnds(std::span<const Drawing> drawings, int first, int bands) const {
     // Stretches of a few bands at least, or the threads would cost more than they save.
     constexpr int FEWEST_BANDS = 4;
-    const int count = std::clamp(bands / FEWEST_BANDS, 1, STRETCHES);
+    // No more than there are threads to take them: on one core, one stretch, which needs no joining after.
+    const int count = std::clamp(bands / FEWEST_BANDS, 1, std::min(STRETCHES, Workers::inst().threads()));
     // A band costs about as much as the drawings that reach into it, and the bands where the most of them crowd
     // would keep one thread going long after the others. So each stretch takes about as many of those as the next.
     std::vector<int> reaching(static_cast<size_t>(bands) + 1);

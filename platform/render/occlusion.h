@@ -25,7 +25,8 @@ public:
     static constexpr int BAND = 16;
     /// The most pixels across that are drawn for nothing to save a piece.
     static constexpr int SLACK = 16;
-    /// The most stretches of bands that are gone through apart, each on whichever thread is free.
+    /// The most stretches of bands that are gone through apart, each on whichever thread is free, and never more than
+    /// the workers have threads.
     static constexpr int STRETCHES = 4;
 
     /// Of the drawings of a target of that size, where they meet the rectangles of whole pixels `within`; a drawing is

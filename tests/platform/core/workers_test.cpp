@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/core/workers.h"
 
@@ -18,6 +19,20 @@ TEST(Workers, TakeEveryPartOnceAndReturnWhenAllHaveReturned) {
         workers.share(parts, [&](int part) { ++taken[static_cast<size_t>(part)]; });
         for (int part = 0; part < 16; ++part) EXPECT_EQ(taken[static_cast<size_t>(part)], part < parts ? 1 : 0);
     }
+}
+
+TEST(Workers, OfOneThreadTakeEveryPartOnTheCallersOwn) {
+    Workers workers(1);
+    EXPECT_EQ(workers.threads(), 1);
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> elsewhere = 0;
+    std::atomic<int> taken = 0;
+    workers.share(5, [&](int) {
+        ++taken;
+        if (std::this_thread::get_id() != caller) ++elsewhere;
+    });
+    EXPECT_EQ(taken, 5);
+    EXPECT_EQ(elsewhere, 0);
 }
 
 TEST(Workers, ThrowWhatAPartThrewOnceTheOthersHaveFinished) {
