@@ -37,4 +37,8 @@ void Singletons::_add(const std::type_info& type, std::shared_ptr<void> instance
     current->_entries.push_back({&type, std::move(instance)});
 }
 
+void Singletons::_missing(const std::type_info& type) {
+    throw Error("nothing provides {}: the application installs it as it starts", type.name());
+}
+
 }  // namespace platform

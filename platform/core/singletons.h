@@ -41,6 +41,14 @@ public:
         return installed;
     }
 
+    /// The one `T` that a floor above installed at start, for a service that a folder asks of one above it. Throws an
+    /// `Error` when nothing installed it, so that a start that leaves it out fails at once instead of doing nothing.
+    template <class T>
+    static T& provided() {
+        if (T* instance = find<T>()) return *instance;
+        _missing(typeid(T));
+    }
+
 private:
     struct Entry {
         const std::type_info* type;
@@ -49,6 +57,7 @@ private:
 
     static void* _find(const std::type_info& type);
     static void _add(const std::type_info& type, std::shared_ptr<void> instance);
+    [[noreturn]] static void _missing(const std::type_info& type);
 
     std::vector<Entry> _entries;
 };

@@ -22,10 +22,12 @@ Bitmap::Bitmap(int width, int height)
 
 Bitmap::Bitmap(Picture picture) : _sheet(std::make_shared<Sheet>(std::move(picture))) {}
 
-void Bitmap::draw(const Node& node, const Matrix& matrix) { drawIntoSheet(_sheet, node, matrix); }
+void Bitmap::draw(const Node& node, const Matrix& matrix) {
+    Singletons::provided<SheetDrawing>().drawInto(_sheet, node, matrix);
+}
 
 const Picture& Bitmap::picture() const {
-    if (_sheet->gpuCopy) readSheetBack(*_sheet);
+    if (_sheet->gpuCopy) Singletons::provided<SheetDrawing>().readBack(*_sheet);
     return _sheet->picture();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/singletons.h"
 #include "platform/display/node.h"
 #include "platform/display/texture.h"
 
@@ -29,12 +30,17 @@ private:
     std::shared_ptr<Sheet> _sheet;
 };
 
-// What a bitmap asks of the renderer, which stands above this folder: declared here for the bitmap, and defined in
-// platform/runtime, which holds both.
+/// What a bitmap asks of the renderer, which stands above this folder. The runtime installs the renderer as this as it
+/// starts; a bitmap drawn into or read back without one throws an `Error`.
+class SheetDrawing {
+public:
+    /// Draws `node` into the picture of `sheet`, which then takes a new version.
+    virtual void drawInto(const std::shared_ptr<Sheet>& sheet, const Node& node, const Matrix& matrix) = 0;
+    /// Brings the pixels of `sheet` up to date with what was drawn into it on the GPU.
+    virtual void readBack(Sheet& sheet) = 0;
 
-/// Draws `node` into the picture of `sheet`, which then takes a new version.
-void drawIntoSheet(const std::shared_ptr<Sheet>& sheet, const Node& node, const Matrix& matrix);
-/// Brings the pixels of `sheet` up to date with what was drawn into it on the GPU.
-void readSheetBack(Sheet& sheet);
+protected:
+    ~SheetDrawing() = default;
+};
 
 }  // namespace platform

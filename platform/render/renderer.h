@@ -19,7 +19,7 @@ class StatsDisplay;
 /// A frame costs what changed: each one is first recorded, and only the pixels in which the record differs from the
 /// last frame's are drawn again, over the last frame's picture, from the record. A frame in which nothing changed draws
 /// nothing, and what a later opaque drawing covers is not drawn.
-class Renderer : public Object {
+class Renderer : public Object, public SheetDrawing {
 public:
     static Renderer& inst() { return singleton<Renderer>(); }
     Renderer();
@@ -69,8 +69,8 @@ public:
     void letGo(Sheet& sheet);
 
     // For `Bitmap`.
-    void drawInto(const std::shared_ptr<Sheet>& sheet, const Node& node, const Matrix& matrix);
-    void readBack(Sheet& sheet);
+    void drawInto(const std::shared_ptr<Sheet>& sheet, const Node& node, const Matrix& matrix) override;
+    void readBack(Sheet& sheet) override;
 
 private:
     void _drawLayers(FrameCanvas& canvas);

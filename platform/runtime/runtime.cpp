@@ -151,10 +151,14 @@ Runtime::Runtime(const RuntimeOptions& options) : _state(std::make_unique<State>
     Singletons::install<Device>(machine);
     Stage::inst().setViewport(machine->displayArea());
     Stage::inst().setSize(machine->displaySize());
-    Renderer::inst().setDrawingOnce(options.drawOnce);
+    Renderer& renderer = Renderer::inst();
+    // The renderer draws the bitmaps, which lie beneath it. The entry only points at the renderer, which owns itself,
+    // and goes before it.
+    Singletons::install(std::shared_ptr<SheetDrawing>(std::shared_ptr<void>(), &renderer));
+    renderer.setDrawingOnce(options.drawOnce);
     if (options.checkFrames && !options.window) {
         _state->checkFrames = true;
-        Renderer::inst().setCheckingFrames(true);
+        renderer.setCheckingFrames(true);
     }
 }
 

@@ -231,6 +231,14 @@ TEST_F(Rendering, APictureThatCannotBeFetchedAgainShowsBlankAndSaysWhy) {
     EXPECT_TRUE(logged.contains("40 by 40 pixels now, not 20 by 20"));
 }
 
+TEST(BitmapDrawing, FailsAloudWhereNoRuntimeHasProvidedTheRenderer) {
+    Singletons app;
+    Bitmap bitmap(4, 4);
+    const auto stamp = make<Quad>(2, 2, 0xFF0000);
+    EXPECT_THROW(bitmap.draw(*stamp), Error);
+    EXPECT_EQ(bitmap.picture(), Picture::blank(4, 4));  // still the blank pixels, which need no renderer
+}
+
 TEST_F(Rendering, ABitmapKeepsWhatWasReadBackThroughALostContext) {
     Bitmap bitmap(20, 10);
     stage.add<Image>(bitmap.texture());
