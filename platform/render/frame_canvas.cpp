@@ -1,10 +1,31 @@
 #include "platform/render/frame_canvas.h"
 
+#include <cmath>
 #include <typeinfo>
 
 #include "platform/display/quad.h"
+#include "platform/display/texture.h"
 
 namespace platform {
+
+int FrameCanvas::firstCentreFrom(double x) { return static_cast<int>(std::ceil(x - 0.5)); }
+int FrameCanvas::centresEndAt(double x) { return static_cast<int>(std::floor(x - 0.5)) + 1; }
+
+Rect FrameCanvas::mayCover(const Matrix& matrix, const Rect& area, const Rect& clip) {
+    constexpr double TO_CENTRE = 0.5 - EDGE_SLACK;
+    return matrix.apply(area).inflated(-TO_CENTRE, -TO_CENTRE).enclosingPixels().intersection(clip);
+}
+
+FrameCanvas::Covered FrameCanvas::surelyCovers(const Rect& bounds) {
+    return {firstCentreFrom(bounds.left() + EDGE_SLACK), firstCentreFrom(bounds.top() + EDGE_SLACK),
+            centresEndAt(bounds.right() - EDGE_SLACK), centresEndAt(bounds.bottom() - EDGE_SLACK)};
+}
+
+bool FrameCanvas::minified(const Matrix& matrix, const Rect& area, const Sheet& sheet, const Rect& source) {
+    const double scale = (matrix * Matrix::scaling(area.width / source.width, area.height / source.height)).maxScale() /
+                         sheet.detail();  // to the texture's own pixels
+    return scale < MINIFIED_BELOW;
+}
 
 void FrameCanvas::pushClip(const Rect& area) { _push(area); }
 
@@ -16,9 +37,9 @@ void FrameCanvas::_push(const Rect& area) {
 
 void FrameCanvas::pushMask(const Node& mask, const DrawState& state) {
     const Rect bounds = state.matrix.apply(mask.localBounds());
-    const bool upright = typeid(mask) == typeid(Quad) && state.matrix.b == 0 && state.matrix.c == 0;
-    _push(upright ? bounds : bounds.inflated(1, 1));
-    if (upright || _inShape) return;
+    const bool clipOnly = typeid(mask) == typeid(Quad) && upright(state.matrix);
+    _push(clipOnly ? bounds : bounds.inflated(1, 1));
+    if (clipOnly || _inShape) return;
 
     _clips.back().shape = &mask;
     _clips.back().state = state;

@@ -12,6 +12,40 @@ namespace platform {
 /// the same drawings.
 class FrameCanvas : public Canvas {
 public:
+    // Which pixels a drawing covers: those whose centres lie inside it. An edge that lands within `EDGE_SLACK` of a
+    // pixel's centre may still, after the GPU has rounded it, take the pixel in or leave it out, so a drawing may cover
+    // the pixels whose centres lie within that much outside its edges, and surely covers those within that much inside.
+    static constexpr double EDGE_SLACK = 1.0 / 64;
+    /// Whether a drawing through `matrix` has its edges along the rows and the columns.
+    static bool upright(const Matrix& matrix) { return matrix.b == 0 && matrix.c == 0; }
+    /// The first pixel whose centre lies at `x` or beyond, and the first beyond the last whose centre lies at `x` or
+    /// before.
+    static int firstCentreFrom(double x);
+    static int centresEndAt(double x);
+    /// The whole pixels within `clip` whose centres a drawing of `area` through `matrix` may cover.
+    static Rect mayCover(const Matrix& matrix, const Rect& area, const Rect& clip);
+    /// Of an upright drawing that lies over `bounds` in the target's pixels, the whole pixels whose centres it surely
+    /// covers: the left and top ones, and the first beyond the right and bottom ones.
+    struct Covered {
+        int left, top, right, bottom;
+    };
+    static Covered surelyCovers(const Rect& bounds);
+    /// Of a turned drawing of `area`, in its own units, where it surely covers the centres of pixels: `perPixel` of its
+    /// units make a pixel of the target, along the axis that shrinks most.
+    static Rect surelyCoveredArea(const Rect& area, double perPixel) {
+        return area.inflated(-EDGE_SLACK * perPixel, -EDGE_SLACK * perPixel);
+    }
+
+    /// Below this many pixels of the target to a pixel of the picture, a picture is drawn from smaller copies of
+    /// itself, each pixel of which gathers many: plain filtering is smooth down to half size, and below that it skips
+    /// pixels.
+    static constexpr double MINIFIED_BELOW = 0.49;
+    /// Whether the picture of `sheet` drawn from `source` over `area` through `matrix` is drawn from smaller copies.
+    static bool minified(const Matrix& matrix, const Rect& area, const Sheet& sheet, const Rect& source);
+
+    /// A drawing that is cut into pieces is cut in bands of this many rows, which a driver may draw as lines as wide.
+    static constexpr int BAND = 16;
+
     /// Fills the visible area with an opaque colour.
     virtual void clear(Color color) = 0;
     /// Until the matching `popMask`, only the whole pixels nearest to `area` that are visible now can show.

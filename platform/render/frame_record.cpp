@@ -15,9 +15,6 @@ namespace {
 
 enum class Kind : uint64_t { Clear = 1, Fill, Sheet, Clip, Mask };
 
-/// An edge that lands this close to the centre of a pixel may still, after the GPU has rounded it, take the pixel in.
-constexpr double EDGE_SLACK = 1.0 / 64;
-
 /// Folds numbers into 64 bits. Two different runs of numbers give the same result only by a chance of about one in
 /// 2^64, which a frame's few thousand drawings never come near.
 class Fingerprint {
@@ -42,12 +39,6 @@ public:
 private:
     uint64_t _value;
 };
-
-/// The pixels whose centres a drawing may cover.
-Rect pixelsUnder(const Matrix& matrix, const Rect& area, const Rect& clip) {
-    constexpr double TO_CENTRE = 0.5 - EDGE_SLACK;
-    return matrix.apply(area).inflated(-TO_CENTRE, -TO_CENTRE).enclosingPixels().intersection(clip);
-}
 
 /// The fewest rectangles worth drawing apart: each more costs a walk through the trees and a draw call for each
 /// picture.
@@ -168,7 +159,7 @@ void FrameRecord::fill(const DrawState& state, const Rect& area, Color color) {
         _stampFingerprint = (Fingerprint(_stampFingerprint) << fingerprint()).value();
         return;
     }
-    const Rect pixels = pixelsUnder(state.matrix, area, visibleArea());
+    const Rect pixels = mayCover(state.matrix, area, visibleArea());
     // A drawing that holds no pixel's centre changes no pixel, wherever the GPU puts its edges: it need not be kept.
     if (pixels.empty()) return;
     _keep({.kind = Drawing::Kind::Fill, .state = state, .area = area, .color = color, .pixels = pixels});
@@ -186,7 +177,7 @@ void FrameRecord::drawSheet(const DrawState& state, const Rect& area, Sheet& she
         _stampFingerprint = (Fingerprint(_stampFingerprint) << fingerprint()).value();
         return;
     }
-    const Rect pixels = pixelsUnder(state.matrix, area, visibleArea());
+    const Rect pixels = mayCover(state.matrix, area, visibleArea());
     if (pixels.empty()) return;
     _keep({.kind = Drawing::Kind::Sheet,
            .state = state,

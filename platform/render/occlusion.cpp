@@ -12,17 +12,11 @@
 namespace platform {
 namespace {
 
-/// An edge that lands this close to the centre of a pixel may still, after the GPU has rounded it, take the pixel in,
-/// or leave it out.
-constexpr double EDGE_SLACK = 1.0 / 64;
-/// Below this many pixels of the display to a pixel of the picture the GPU may read smaller copies of the picture,
-/// each pixel of which stands for many.
-constexpr double MINIFIED_BELOW = 0.5;
 constexpr double FAR = std::numeric_limits<double>::infinity();
+constexpr int BAND = FrameCanvas::BAND;
 
-/// The first pixel whose centre lies at `x` or beyond, and the first beyond the last at `x` or before.
-int firstFrom(double x) { return static_cast<int>(std::ceil(x - 0.5)); }
-int endAt(double x) { return static_cast<int>(std::floor(x - 0.5)) + 1; }
+int firstFrom(double x) { return FrameCanvas::firstCentreFrom(x); }
+int endAt(double x) { return FrameCanvas::centresEndAt(x); }
 
 /// A piece that ends on the row where the run from `left` to `right` begins, taking the run in down to `bottom`, when
 /// their edges lie near enough; empty when they do not.
@@ -49,7 +43,7 @@ public:
           _cells(cells),
           _scratch(scratch) {
         if (!invertible(_matrix)) return;
-        _upright = _matrix.b == 0 && _matrix.c == 0;
+        _upright = FrameCanvas::upright(_matrix);
         const bool solid = drawing.state.alpha >= 1 && !drawing.shaped;
         if (drawing.kind == Drawing::Kind::Fill) {
             _opaque = solid;
@@ -60,7 +54,7 @@ public:
         // Where it surely covers the centres of pixels, after the GPU has rounded its edges.
         const Matrix toArea = _matrix.inverted();
         const double perPixel = std::max(std::hypot(toArea.a, toArea.b), std::hypot(toArea.c, toArea.d));
-        const Rect inner = drawing.area.inflated(-EDGE_SLACK * perPixel, -EDGE_SLACK * perPixel);
+        const Rect inner = FrameCanvas::surelyCoveredArea(drawing.area, perPixel);
         if (inner.empty()) _opaque = false;
         _corners = {_matrix.apply(inner.topLeft()), _matrix.apply(Point{inner.right(), inner.top()}),
                     _matrix.apply(Point{inner.right(), inner.bottom()}),
@@ -146,7 +140,7 @@ private:
         // made smaller, all that the smaller copies gather, at twice the share for pictures of any size.
         const Matrix& m = _toPicture;
         const double read = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
-        _reach = read > 1 / MINIFIED_BELOW ? 4 * read + 2 : 1.5;
+        _reach = FrameCanvas::minified(_matrix, area, *drawing.sheet, source) ? 4 * read + 2 : 1.5;
         if (std::isfinite(_reach) && std::isfinite(m.tx) && std::isfinite(m.ty) && ink.across() > 0 && ink.down() > 0)
             _ink = &ink;
         const Rect sourceHeld{source.x * held, source.y * heldDown, source.width * held, source.height * heldDown};
@@ -155,11 +149,11 @@ private:
 
     /// Of an upright drawing, what every row shares.
     void _settleUpright(const Drawing& drawing, const Rect& pixels) {
-        const Rect area = _matrix.apply(drawing.area);
-        _inside = {std::max(firstFrom(area.left() + EDGE_SLACK), static_cast<int>(_clip.left())),
-                   std::min(endAt(area.right() - EDGE_SLACK), static_cast<int>(_clip.right()))};
-        _insideTop = std::max(firstFrom(area.top() + EDGE_SLACK), static_cast<int>(_clip.top()));
-        _insideBottom = std::min(endAt(area.bottom() - EDGE_SLACK), static_cast<int>(_clip.bottom()));
+        const FrameCanvas::Covered covered = FrameCanvas::surelyCovers(_matrix.apply(drawing.area));
+        _inside = {std::max(covered.left, static_cast<int>(_clip.left())),
+                   std::min(covered.right, static_cast<int>(_clip.right()))};
+        _insideTop = std::max(covered.top, static_cast<int>(_clip.top()));
+        _insideBottom = std::min(covered.bottom, static_cast<int>(_clip.bottom()));
         if (!_ink) return;
         const InkMap::Cells rows = _rows(static_cast<int>(pixels.top()), static_cast<int>(pixels.bottom()));
         _inkedColumns = _columns(_pixels);

@@ -14,15 +14,13 @@ namespace platform {
 /// need not be drawn where a later drawing covers it opaquely, nor where its own picture holds nothing, as far as the
 /// pictures' ink maps can tell.
 ///
-/// The drawings are taken from the last to the first. The target is divided into bands of rows, and each band keeps,
-/// to the pixel, the runs across it that the drawings taken so far cover opaquely from its top row to its bottom one.
-/// What a drawing leaves uncovered in each band, where its picture has ink, is cut into rectangles, and a rectangle
-/// is joined with one above it that is alike. The bands are shared out in a few stretches, which the workers go
-/// through at once; the pieces that meet where two stretches do are joined afterwards.
+/// The drawings are taken from the last to the first. The target is divided into the canvas's bands of rows, and each
+/// band keeps, to the pixel, the runs across it that the drawings taken so far cover opaquely from its top row to its
+/// bottom one. What a drawing leaves uncovered in each band, where its picture has ink, is cut into rectangles, and a
+/// rectangle is joined with one above it that is alike. The bands are shared out in a few stretches, which the workers
+/// go through at once; the pieces that meet where two stretches do are joined afterwards.
 class Occlusion {
 public:
-    /// The rows of a band.
-    static constexpr int BAND = 16;
     /// The most pixels across that are drawn for nothing to save a piece.
     static constexpr int SLACK = 16;
     /// The most stretches of bands that are gone through apart, each on whichever thread is free, and never more than

@@ -8,7 +8,6 @@
 #include "platform/core/error.h"
 #include "platform/display/node.h"
 #include "platform/render/gpu_costs.h"
-#include "platform/render/occlusion.h"
 
 namespace platform {
 namespace {
@@ -53,13 +52,10 @@ constexpr const char* UPRIGHT_FRAGMENT_BODY = R"(
 /// How many lots of other drawings a drawing may be drawn before, at most, to join one of its kind.
 constexpr size_t LOTS_PASSED = 16;
 
-/// Plain filtering is smooth down to half size; below that it skips pixels.
-constexpr double MIPMAP_BELOW = 0.49;
-
 /// A rectangle of whole pixels is drawn as wide lines of this many rows where the driver has them: a software driver
 /// takes a line for one shape, where the two triangles of a rectangle shade the blocks of pixels along their diagonal
 /// twice. The pieces of a cut drawing come in bands of as many rows.
-constexpr int LINE_ROWS = Occlusion::BAND;
+constexpr int LINE_ROWS = FrameCanvas::BAND;
 
 bool whole(double value) { return value == std::floor(value); }
 
@@ -88,8 +84,6 @@ std::array<uint8_t, 4> premultiplied(Color color, double alpha) {
     const auto channel = [&](Color value) { return static_cast<uint8_t>(std::lrint((value & 0xFF) * alpha)); };
     return {channel(color >> 16), channel(color >> 8), channel(color), channel(0xFF)};
 }
-
-bool upright(const Matrix& matrix) { return matrix.b == 0 && matrix.c == 0; }
 
 }  // namespace
 
@@ -284,17 +278,14 @@ void GlCanvas::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet,
     if (&sheet == _target.get()) return;  // a picture cannot be read while it is being written
     const double width = sheet.width();
     const double height = sheet.height();
-    const double scale =
-        (state.matrix * Matrix::scaling(area.width / source.width, area.height / source.height)).maxScale() /
-        sheet.detail();  // to the texture's own pixels
     const Shader shader = [&] {
         if (_stamping()) return Cutout;
         if (state.flatColor) return Flat;
         if (state.alpha < 1 || tint != WHITE) return Textured;
         return upright(state.matrix) ? Upright : Untinted;
     }();
-    _add({shader, sheet.shared_from_this(), scale < MIPMAP_BELOW && _mipmapsAnySize}, state, area,
-         {source.x / width, source.y / height, source.width / width, source.height / height},
+    _add({shader, sheet.shared_from_this(), _mipmapsAnySize && minified(state.matrix, area, sheet, source)}, state,
+         area, {source.x / width, source.y / height, source.width / width, source.height / height},
          state.flatColor.value_or(tint), pieces, shader == Cutout ? SIZE_MAX : opaqueFrom);
 }
 

@@ -181,9 +181,9 @@ TEST_F(DrawingOnce, APieceIsNeverMadeWiderOverAnotherPieceOfItsPicture) {
     const auto veil = stage.add<Image>(inked(blocks({{0x80402010}}, 1)));
     veil->setWidth(DISPLAY.width);
     veil->setHeight(DISPLAY.height);
-    for (int step = 0; step * Occlusion::BAND < DISPLAY.height; ++step) {
-        const auto quad = stage.add<Quad>(30, Occlusion::BAND, 0x336699);
-        quad->setPosition(20 + step * Occlusion::SLACK / 2, step * Occlusion::BAND);
+    for (int step = 0; step * FrameCanvas::BAND < DISPLAY.height; ++step) {
+        const auto quad = stage.add<Quad>(30, FrameCanvas::BAND, 0x336699);
+        quad->setPosition(20 + step * Occlusion::SLACK / 2, step * FrameCanvas::BAND);
     }
     EXPECT_EQ(frame(true), frame(false));
 }
@@ -207,20 +207,20 @@ TEST_F(DrawingOnce, ATurnedOpaquePictureCoversWhatLiesUnderItToo) {
 /// A display of whole bands.
 class DrawingInLines : public Frames {
 protected:
-    DrawingInLines() : Frames({Occlusion::BAND * 10, Occlusion::BAND * 8}) {}
+    DrawingInLines() : Frames({FrameCanvas::BAND * 10, FrameCanvas::BAND * 8}) {}
 };
 
 TEST_F(DrawingInLines, ALaterDrawingOfThePictureStaysOverTheLinesOfAnEarlierOne) {
     // What the quad leaves of the picture beneath is a piece of whole pixels and whole bands, drawn as lines, and
     // the faded copy over it is drawn whole, in triangles, with the same picture and shader.
-    const Texture picture = inked(blocks({{RED, GREEN}, {BLUE, PAPER}}, Occlusion::BAND * 2));
+    const Texture picture = inked(blocks({{RED, GREEN}, {BLUE, PAPER}}, FrameCanvas::BAND * 2));
     const auto beneath = stage.add<Image>(picture);
     beneath->setScale(2);
-    stage.add<Quad>(Occlusion::BAND * 6, Occlusion::BAND * 8, 0x336699)->setPosition(Occlusion::BAND * 4, 0);
+    stage.add<Quad>(FrameCanvas::BAND * 6, FrameCanvas::BAND * 8, 0x336699)->setPosition(FrameCanvas::BAND * 4, 0);
     const auto over = stage.add<Image>(picture);
     over->setAlpha(0.5);
     over->setScale(0.5);
-    for (const Point at : {Point{10.5, 20.25}, {0, 0}, {Occlusion::BAND, Occlusion::BAND * 3}, {31.7, 95.1}}) {
+    for (const Point at : {Point{10.5, 20.25}, {0, 0}, {FrameCanvas::BAND, FrameCanvas::BAND * 3}, {31.7, 95.1}}) {
         over->setPosition(at.x, at.y);
         EXPECT_EQ(frame(true), frame(false)) << at.x << ", " << at.y;
     }
