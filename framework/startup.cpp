@@ -3,11 +3,17 @@
 #include "framework/app/app_data.h"
 #include "framework/audio/snd_mgr.h"
 #include "framework/evt/app_touch_processor.h"
+#include "framework/loading/loader_facade.h"
 #include "platform/device/device.h"
 #include "platform/display/stage.h"
 #include "platform/text/unicode.h"
 
 namespace framework {
+
+void installServices() {
+    Singletons::install<AssetLoading>(std::make_shared<LoaderFacade>());
+    Singletons::install<SoundGroups>(std::make_shared<ManagedSoundGroups>());
+}
 
 void Startup::init() {
     Device& device = Device::inst();

@@ -177,6 +177,4 @@ void SndMgr::_stopFade(const std::string& id) {
     fade->dispose();
 }
 
-void joinSoundGroup(const std::shared_ptr<AudioData>& item) { SndMgr::inst().addAudioData(item); }
-
 }  // namespace framework

@@ -85,4 +85,11 @@ private:
     Weak<Clock> _juggler;
 };
 
+/// The groups of the sound manager, which each sound of a screen's data joins as it is made. The sound manager itself
+/// is still made when it is first needed.
+class ManagedSoundGroups final : public SoundGroups {
+public:
+    void join(const std::shared_ptr<AudioData>& item) override { SndMgr::inst().addAudioData(item); }
+};
+
 }  // namespace framework

@@ -62,7 +62,7 @@ AudioData::AudioData(const XmlNode& element)
     readText(element, "group", group);
 }
 
-void AudioData::_init() { joinSoundGroup(share(this)); }
+void AudioData::_init() { Singletons::provided<SoundGroups>().join(share(this)); }
 
 TransitionData::TransitionData(const XmlNode& element)
     : DataItemBase(element), targetScreen(element.attribute("target")) {

@@ -57,9 +57,15 @@ protected:
     void _init() override;
 };
 
-/// What an `AudioData` asks of the sound manager as it is made, `addAudioData`. The sound manager stands above this
-/// folder, so this is declared here and defined beside it, in framework/audio.
-void joinSoundGroup(const std::shared_ptr<AudioData>& item);
+/// What an `AudioData` asks of the sound manager, which stands above this folder, as it is made: to join its group. The
+/// application installs it as it starts; a sound made without it throws an `Error`.
+class SoundGroups {
+public:
+    virtual void join(const std::shared_ptr<AudioData>& item) = 0;
+
+protected:
+    ~SoundGroups() = default;
+};
 
 struct TransitionData : DataItemBase {
     static constexpr const char* TYPE_NONE = "none";

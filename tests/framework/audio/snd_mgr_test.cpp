@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/audio/snd_mgr.h"
+#include "framework/startup.h"
 #include "platform/core/log.h"
 #include "platform/storage/xml.h"
 
@@ -27,7 +28,8 @@ protected:
 
     Singletons app;
     Mixer& mixer = Mixer::inst();
-    SndMgr& sounds = SndMgr::inst();
+    SndMgr& sounds =
+        (installServices(), SndMgr::inst());  // before the sounds, which join their groups as they are made
     std::shared_ptr<Clock> clock = make<Clock>();
     std::shared_ptr<Sound> oneSecond = std::make_shared<Sound>(Sound{1, 100, std::vector<int16_t>(100)});
     std::shared_ptr<AudioData> music = item("id='music' looped='true' volume='0.6'");

@@ -5,6 +5,7 @@
 
 #include "framework/app/assets.h"
 #include "framework/screendata/screen_data.h"
+#include "framework/startup.h"
 #include "platform/clips/symbols.h"
 #include "platform/core/error.h"
 #include "platform/core/log.h"
@@ -19,7 +20,10 @@ using testing::Key;
 
 class Descriptor : public SmallApp {
 protected:
-    Descriptor() { AppData::inst().stageSize(512, 384); }
+    Descriptor() {
+        installServices();
+        AppData::inst().stageSize(512, 384);
+    }
 
     std::shared_ptr<ScreenData> read(std::string_view content, std::string_view attributes = "") {
         write("screen_xml/any.xml", fmt::format("<screen {}>{}</screen>", attributes, content));
@@ -34,6 +38,12 @@ protected:
         return make<Item>(XmlNode::parse(xml, "item"));
     }
 };
+
+TEST(FrameworkServices, ASoundOrALoadWithoutThemFailsAloud) {
+    Singletons app;
+    EXPECT_THROW(make<AudioData>(XmlNode::parse("<item id='a'>a.mp3</item>", "test")), Error);
+    EXPECT_THROW(Assets::fGetSounds(), Error);
+}
 
 TEST_F(Descriptor, OnlyTheExactWordTrueSetsAFlag) {
     const auto data = read("", R"(showLoading="true" overlay="True" underlay="1" layout="ftrue")");

@@ -7,6 +7,7 @@
 #include "framework/app/statics.h"
 #include "framework/screendata/screen_data.h"
 #include "framework/screens/screen_mgr.h"
+#include "framework/startup.h"
 #include "platform/core/error.h"
 #include "platform/display/container.h"
 #include "tests/fuzz/support.h"
@@ -17,6 +18,7 @@ using namespace framework;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return fuzz::readAfterChoices(data, size, 1, [&](auto choice, std::string_view file, const fuzz::Sandbox& sandbox) {
         Statics::inst().IDE = true;  // no device to follow
+        installServices();
         try {
             if (choice[0] % 2 == 0) {
                 sandbox.store("assets/screen_xml/fuzz.xml", file);

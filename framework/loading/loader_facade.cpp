@@ -1,4 +1,4 @@
-#include "framework/app/assets.h"
+#include "framework/loading/loader_facade.h"
 
 #include <optional>
 
@@ -47,18 +47,18 @@ AssetLoader& loader() { return singleton<AssetLoader>(); }
 
 }  // namespace
 
-void Assets::fLoadAssets(ScreenData& screen, Atlases carriedOver, LoopTable* previousLoops) {
+void LoaderFacade::load(ScreenData& screen, Atlases carriedOver, LoopTable* previousLoops) {
     auto& library = singleton<VectorLibrary>();
     if (library.ready()) return loader().fLoad(screen, std::move(carriedOver), previousLoops);
     library.loadBefore({share(&screen), std::move(carriedOver), previousLoops ? *previousLoops : LoopTable{}});
 }
 
-void Assets::fUnload() { loader().fUnload(); }
+void LoaderFacade::unload() { loader().fUnload(); }
 
-const DecodedPictures& Assets::fGetLoaders() { return loader().loaderContent; }
-const Atlases& Assets::fGetCarriedOver() { return loader().carryOverContent; }
-const SoundTable& Assets::fGetSounds() { return loader().soundObjects; }
+const DecodedPictures& LoaderFacade::loaders() const { return loader().loaderContent; }
+const Atlases& LoaderFacade::carriedOver() const { return loader().carryOverContent; }
+const SoundTable& LoaderFacade::sounds() const { return loader().soundObjects; }
 
-EventDispatcher& Assets::_loadEvents() { return loader(); }
+EventDispatcher& LoaderFacade::events() { return loader(); }
 
 }  // namespace framework
