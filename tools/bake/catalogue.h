@@ -2,24 +2,10 @@
 
 #include <set>
 
-#include "platform/rig/rig.h"
 #include "platform/storage/xml.h"
-#include "tools/bake/drawing.h"
-#include "tools/bake/script.h"
+#include "tools/bake/figure_reader.h"
 
 namespace bake {
-
-/// Art units to a logical unit.
-inline constexpr double ART_UNITS = 4;
-
-/// A rig, and the drawing of each of its looks.
-struct Figure {
-    Rig rig;
-    std::string file;  ///< of an armature; empty for a symbol
-    std::vector<std::vector<Drawing>> drawings;
-
-    double unitsPerDrawingUnit() const { return file.empty() ? ART_UNITS : 1; }
-};
 
 struct Region {
     std::string name;
@@ -28,7 +14,7 @@ struct Region {
 };
 
 /// All that the .art files of a project describe. Each thing is worked out when it is first asked for.
-class Catalogue {
+class Catalogue final : public FigureSource {
 public:
     using Entries = std::map<std::string, Statement>;
 
@@ -40,13 +26,12 @@ public:
 
     std::vector<Region> atlas(const std::string& name);
     std::vector<const Figure*> skeletons(const std::string& file);
-    const Figure& armature(const std::string& file, const std::string& name);
-    const Figure& symbol(const std::string& name);
+    const Figure& armature(const std::string& file, const std::string& name) override;
+    const Figure& symbol(const std::string& name) override;
 
     /// The figure as it stands at that frame, in logical units.
     Drawing pose(const Figure& figure, const Movement* movement, double frame);
-    /// The drawing, the pose or the Arabic text that a statement names, if it names one.
-    std::optional<Drawing> drawingOf(const Statement& statement, double zoom, double unitsPerDrawingUnit = 1);
+    std::optional<Drawing> drawingOf(const Statement& statement, double zoom, double unitsPerDrawingUnit = 1) override;
 
 private:
     const Statement& _entry(const std::string& kind, const std::string& name);

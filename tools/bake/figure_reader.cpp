@@ -27,7 +27,7 @@ Ease easeOf(const Statement& line, const std::string& name) {
 
 class FigureReader {
 public:
-    FigureReader(Catalogue& catalogue, const std::string& file) : _catalogue(catalogue), _figure{.file = file} {}
+    FigureReader(FigureSource& source, const std::string& file) : _source(source), _figure{.file = file} {}
 
     Figure read(const Statement& top) {
         top.allowOnly("class frames");
@@ -98,7 +98,7 @@ private:
     void _readContent(const Statement& line, Units units, RigPart& part, std::vector<Drawing>& drawings) {
         if (line.keyword() == "rect" || line.keyword() == "text") return _readBox(line, units, part);
         const auto addLook = [&](const Statement& source, const std::string& name, double zoom) {
-            auto drawing = _catalogue.drawingOf(source, zoom, _figure.unitsPerDrawingUnit() / units.perNumber);
+            auto drawing = _source.drawingOf(source, zoom, _figure.unitsPerDrawingUnit() / units.perNumber);
             if (!drawing) return false;
             part.looks.push_back({name, drawing->identity()});
             drawings.push_back(std::move(*drawing));
@@ -132,7 +132,7 @@ private:
 
     void _checkNested(const Statement& line, const std::string& name) {
         try {
-            _figure.file.empty() ? _catalogue.symbol(name) : _catalogue.armature(_figure.file, name);
+            _figure.file.empty() ? _source.symbol(name) : _source.armature(_figure.file, name);
         } catch (const Error& error) {
             line.fail("{}", error.what());
         }
@@ -217,15 +217,15 @@ private:
         }
     }
 
-    Catalogue& _catalogue;
+    FigureSource& _source;
     Figure _figure;
     std::vector<double> _keyLengths;  ///< for each part, the rig's units to one in its keys
 };
 
 }  // namespace
 
-Figure readFigure(Catalogue& catalogue, const Statement& statement, const std::string& file) {
-    return FigureReader(catalogue, file).read(statement);
+Figure readFigure(FigureSource& source, const Statement& statement, const std::string& file) {
+    return FigureReader(source, file).read(statement);
 }
 
 }  // namespace bake
