@@ -338,6 +338,14 @@ void GlCanvas::_bindTarget() {
     glBindFramebuffer(GL_FRAMEBUFFER, copy ? copy->framebuffer : 0);
     glViewport(0, 0, width, height);
     _applyMasks();
+    // Where a pixel reads its picture comes from its position, which a driver may measure from the bottom of the
+    // target. Some drivers take in a new target's height only when they first read or draw in it, not when they clear
+    // it whole: until then every pixel stands as many rows off as the last target was higher or lower, and reads its
+    // picture from there. Reading a pixel of the new target makes them take it in before anything is drawn.
+    if (width > 0 && height > 0) {
+        std::array<uint8_t, 4> pixel{};
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    }
 }
 
 void GlCanvas::_giveTargetAStencil() {

@@ -262,6 +262,17 @@ TEST_F(Rendering, AStoppedStageKeepsItsLastPictureBeneathLiveClips) {
     EXPECT_THAT(row(5, {5, 15}), are(GREEN, INK));
 }
 
+TEST_F(Rendering, AStoppedStageKeepsItsPictureInPlaceBetweenBars) {
+    // The stage's picture is kept at the stage's own shape, shorter than the display's: drawn into a target of another
+    // height, it has to be read from where it lies all the same.
+    runtime.resize({160, 200});
+    stage.add<Image>(Texture(blocks({{RED}, {GREEN}, {BLUE}}, 40)));
+    const auto down = [&] { return std::vector{pixel(5, 45), pixel(5, 85), pixel(5, 125), pixel(5, 165)}; };
+    EXPECT_THAT(down(), are(RED, GREEN, BLUE, INK));
+    stage.stop();
+    EXPECT_THAT(down(), are(RED, GREEN, BLUE, INK));
+}
+
 TEST_F(Rendering, BarsFillWhatTheStageDoesNotAndNothingSpillsIntoThem) {
     for (Container* layer : {static_cast<Container*>(&stage), &clipLayer()})
         layer->add<Quad>(900, 900)->setPosition(-99, -99);
