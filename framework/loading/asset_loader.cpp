@@ -7,6 +7,7 @@
 #include "framework/audio/sound_loader.h"
 #include "framework/screendata/screen_data.h"
 #include "platform/core/background.h"
+#include "platform/core/log.h"
 #include "platform/display/stage.h"
 #include "platform/render/renderer.h"
 #include "platform/storage/files.h"
@@ -32,10 +33,10 @@ void AssetLoader::fLoad(ScreenData& screen, Atlases carriedOver, LoopTable* prev
     // The old screen's other sounds have stopped: they need not share memory with the new screen's pictures.
     std::erase_if(soundObjects, [this](const auto& entry) { return std::ranges::count(_keptLoops, entry.first) == 0; });
     for (const auto& [id, atlas] : screen.textureAtlases) {
-        if (!atlas->isClip && !carryOverContent.contains(id)) _decode(id, atlas->gfx);
+        if (!atlas->isClip && !carryOverContent.contains(id)) _decode(id, atlas->pictureFile, atlas->stored);
     }
     for (const auto& [id, font] : screen.fonts) {
-        if (font->xml) _decode(id, font->gfx);
+        if (font->xml) _decode(id, Assets::getFile(font->gfx), false);
     }
     if (_outstanding == 0) _loadSounds();
 }
@@ -50,21 +51,35 @@ void AssetLoader::fUnload() {
     for (const auto& loader : std::exchange(_soundLoaders, {})) loader->fDispose();
 }
 
-void AssetLoader::_decode(const std::string& id, const std::string& path) {
-    const Path file = Assets::getFile(path);
+void AssetLoader::_decode(const std::string& id, const Path& file, bool stored) {
+    Bytes bytes;
+    try {
+        bytes = readFile(file);
+    } catch (const Error& error) {
+        // A stored picture may have gone since it was looked up; its atlas is left out, and what it shows with it.
+        if (!stored) throw;
+        log::error("ERROR : AssetLoader : load > {}; it is left out", error.what());
+        return;
+    }
     ++_outstanding;
     Background::inst().run(
         _load.get(),
-        [bytes = readFile(file), file, shownPerUnit = Stage::inst().pixelsPerUnit(),
-         madePerUnit = AppData::inst().contentScaleFactorIndex] {
-            return decodedForDisplay(
-                bytes, file.string(), [file] { return readFile(file); }, shownPerUnit, madePerUnit);
+        [bytes = std::move(bytes), file, stored, shownPerUnit = Stage::inst().pixelsPerUnit(),
+         madePerUnit = AppData::inst().contentScaleFactorIndex]() -> std::shared_ptr<Sheet> {
+            try {
+                return decodedForDisplay(
+                    bytes, file.string(), [file] { return readFile(file); }, shownPerUnit, madePerUnit);
+            } catch (const Error& error) {
+                if (!stored) throw;
+                log::error("ERROR : AssetLoader : load > {}; it is left out", error.what());
+                return nullptr;
+            }
         },
         [this, id](const std::shared_ptr<Sheet>& sheet) {
             // The renderer takes its copy at once, so that the screen's pictures are not all held decoded together
             // while the last of them is decoded and the sounds are loaded.
-            Renderer::inst().upload(*sheet);
-            loaderContent[id] = sheet;
+            if (sheet) Renderer::inst().upload(*sheet);
+            if (sheet) loaderContent[id] = sheet;
             if (--_outstanding == 0) _loadSounds();
         });
 }

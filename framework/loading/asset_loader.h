@@ -20,7 +20,8 @@ public:
     std::string currentScreen;
 
 private:
-    void _decode(const std::string& id, const std::string& path);
+    /// A stored picture that cannot be read or decoded leaves its atlas out; a shipped one is an error.
+    void _decode(const std::string& id, const Path& file, bool stored);
     void _loadSounds();
     void _onSoundLoaded();
 

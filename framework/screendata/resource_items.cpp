@@ -1,5 +1,6 @@
 #include "framework/screendata/resource_items.h"
 
+#include "framework/app/file_lookup.h"
 #include "framework/utils/gfx_path.h"
 #include "framework/utils/numbers.h"
 #include "platform/audio/sound.h"
@@ -16,9 +17,37 @@ AtlasData::AtlasData(const XmlNode& element)
       scale(AppData::inst().contentScaleFactorIndex) {
     readFlag(element, "clip", isClip);
     if (isClip) return;
+    const std::string folder = xmlPath.substr(0, xmlPath.rfind('/') + 1);
+    const std::string root = Statics::ASSET_FOLDER;
+    stored = isStoredFile(lookUpFile(root + xmlPath)) && isFile(lookUpShippedFile(root + xmlPath));
     xml = loadXMLFile(xmlPath);
-    if (!xml || !xml->find("imagePath")) throw Error("AtlasData - BOTHER! ({})", xmlPath);
-    gfx = pathWithin(xmlPath.substr(0, xmlPath.rfind('/') + 1), xml->attribute("imagePath"));
+    std::string passedOver;  // why the stored pair is not used
+    bool shipped = !isStoredFile(lookUpFile(root + xmlPath));
+    if (stored) {
+        std::string picture;
+        try {
+            if (xml && xml->find("imagePath")) picture = pathWithin(folder, xml->attribute("imagePath"));
+        } catch (const Error& error) {
+            passedOver = error.what();
+        }
+        if (!picture.empty() && isFile(Directories::inst().storage / (root + picture))) {
+            gfx = picture;
+            pictureFile = Directories::inst().storage / (root + gfx);
+            return;
+        }
+        if (passedOver.empty()) passedOver = xml ? "its picture cannot be read" : "it cannot be read";
+        log::error("DataItemBase {}: the stored {} is passed over, for the shipped one: {}", id, xmlPath, passedOver);
+        stored = false;
+        shipped = true;
+        try {
+            xml = XmlNode::parse(platform::readText(lookUpShippedFile(root + xmlPath)), xmlPath);
+        } catch (const Error&) {
+            xml.reset();
+        }
+    }
+    if (!xml || !xml->find("imagePath")) throw Error("AtlasData - BOTHER! ({}) {}", xmlPath, passedOver);
+    gfx = pathWithin(folder, xml->attribute("imagePath"));
+    pictureFile = shipped ? lookUpShippedFile(root + gfx) : lookUpFile(root + gfx);
 }
 
 FontData::FontData(const XmlNode& element) : DataItemBase(element), xmlPath(element.text()) {

@@ -3,6 +3,7 @@
 #include "framework/app/statics.h"
 #include "framework/app/tables.h"
 #include "framework/screendata/data_item_base.h"
+#include "platform/storage/files.h"
 
 namespace framework {
 
@@ -14,7 +15,13 @@ struct AtlasData : DataItemBase {
     std::string xmlPath;
     std::optional<XmlNode> xml;
     std::string gfx;  ///< the picture, below the asset folder
-    int scale;        ///< the content scale factor that it was read at, which a resize does not change
+    /// The picture's file. A stored atlas that takes the place of a shipped one has its picture beside it, never the
+    /// shipped one; when either of the stored pair cannot be read, the shipped pair serves in its place for this run.
+    platform::Path pictureFile;
+    /// The pair is from the storage directory, in the place of a shipped one: when it cannot be shown after all, it is
+    /// left out rather than end the program.
+    bool stored = false;
+    int scale;  ///< the content scale factor that it was read at, which a resize does not change
 };
 
 struct FontData : DataItemBase {

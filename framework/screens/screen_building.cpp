@@ -5,6 +5,7 @@
 #include "framework/screens/screen_base.h"
 #include "framework/spritesheet/atlas_texture.h"
 #include "framework/spritesheet/spritesheet_maker.h"
+#include "platform/core/error.h"
 #include "platform/core/log.h"
 #include "platform/display/bitmap.h"
 #include "platform/text/fonts.h"
@@ -57,7 +58,14 @@ void ScreenBase::createTextureAtlases() {
         if (item->isClip) {
             textureAtlases[id] = SpritesheetMaker::makeSpriteSheetClass(item->gfx, id);
         } else if (const auto sheet = entryOf(Assets::fGetLoaders(), id)) {
-            textureAtlases[id] = make<AtlasTexture>(Texture(sheet, item->scale), *item->xml, item->xmlPath);
+            try {
+                textureAtlases[id] = make<AtlasTexture>(Texture(sheet, item->scale), *item->xml, item->xmlPath);
+            } catch (const Error& error) {
+                // A stored pair that no longer matches, as when its picture changed since its XML was read, is left
+                // out with what it shows; a shipped one is a fault of the build.
+                if (!item->stored) throw;
+                log::error("ERROR : ScreenBase : createTextureAtlases > {}; it is left out", error.what());
+            }
         }
     }
 }

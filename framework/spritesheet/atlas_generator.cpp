@@ -1,8 +1,6 @@
 #include "framework/spritesheet/atlas_generator.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 
 #include "framework/app/statics.h"
 #include "framework/spritesheet/spritesheet_maker.h"
@@ -30,11 +28,6 @@ bool fitsSide(double region, int picture) {
     if (!(region >= 1 && region < picture)) return false;
     const auto side = static_cast<int>(region);
     return side == region && picture == SpritesheetMaker::getNextPowerOfTwo(std::max(side, 2));
-}
-
-bool isThere(const Path& path) {
-    std::error_code ignored;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
 Picture withPowerOfTwoSides(const Picture& picture) {
@@ -70,9 +63,8 @@ std::optional<std::string> AtlasGenerator::generateAtlas(const Picture& picture,
 }
 
 void AtlasGenerator::removeAtlas(const std::string& folder, const std::string& name, int factor) {
-    std::error_code ignored;
     for (const char* extension : {".xml", ".png"})
-        std::filesystem::remove(storedFile(folder, name + GfxPath::marker(factor) + extension), ignored);
+        removeFile(storedFile(folder, name + GfxPath::marker(factor) + extension));
 }
 
 Path AtlasGenerator::storedXml(const std::string& folder, const std::string& name, int factor) {
@@ -84,14 +76,14 @@ Path AtlasGenerator::storedPicture(const std::string& folder, const std::string&
 }
 
 bool AtlasGenerator::isStored(const std::string& folder, const std::string& name, int factor) {
-    return isThere(storedXml(folder, name, factor)) || isThere(storedPicture(folder, name, factor));
+    return isPresent(storedXml(folder, name, factor)) || isPresent(storedPicture(folder, name, factor));
 }
 
 Picture AtlasGenerator::readStoredAtlas(const std::string& folder, const std::string& name, int factor) {
     const Path xmlFile = storedXml(folder, name, factor);
     const Path pictureFile = storedPicture(folder, name, factor);
     for (const Path& file : {xmlFile, pictureFile}) {
-        if (!isThere(file)) throw Error("{} is missing", file.string());
+        if (!isPresent(file)) throw Error("{} is missing", file.string());
     }
     const XmlNode xml = XmlNode::parse(asText(readFile(xmlFile, MAX_STORED_BYTES)), xmlFile.string());
     if (xml.name() != "TextureAtlas" || xml.attribute("imagePath") != pictureFile.filename().string())
@@ -119,17 +111,11 @@ Picture AtlasGenerator::readStoredAtlas(const std::string& folder, const std::st
 std::vector<Path> AtlasGenerator::setAtlasAside(const std::string& folder, const std::string& name, int factor) {
     std::vector<Path> setAside;
     for (const Path& file : {storedXml(folder, name, factor), storedPicture(folder, name, factor)}) {
-        if (!isThere(file)) continue;
-        for (int number = 1;; ++number) {
-            const Path aside = file.string() + ".damaged-" + std::to_string(number);
-            if (isThere(aside)) continue;
-            // The name is free, and nothing else writes in this folder meanwhile.
-            if (std::rename(file.c_str(), aside.c_str()) == 0) {
-                setAside.push_back(aside);
-            } else {
-                log::error("{}: cannot set it aside: {}", file.string(), std::generic_category().message(errno));
-            }
-            break;
+        if (!isPresent(file)) continue;
+        try {
+            setAside.push_back(platform::setAside(file));
+        } catch (const Error& error) {
+            log::error("{}", error.what());
         }
     }
     return setAside;

@@ -30,10 +30,11 @@ struct AtlasGenerator {
     static bool isStored(const std::string& folder, const std::string& name, int factor);
     /// The picture stored at that factor, read back as it was written: both files regular ones (neither is opened
     /// through a link, nor waited on), the XML naming that picture and holding one region, named `name`, that covers
-    /// it all. Throws an `Error` that names the file and what is wrong with it.
+    /// it all. Throws an `Error` that names the file and what is wrong with it, an `Unreachable` when one of them
+    /// cannot be read for a reason that is not what it holds.
     static Picture readStoredAtlas(const std::string& folder, const std::string& name, int factor);
-    /// Renames whatever stands in the place of either file at that factor to its name followed by ".damaged-" and the
-    /// first number that is free, and gives the new names. What cannot be renamed is logged and left.
+    /// Sets aside whatever stands in the place of either file at that factor, as `platform::setAside` does, and gives
+    /// the new names. What cannot be renamed is logged and left.
     static std::vector<Path> setAtlasAside(const std::string& folder, const std::string& name, int factor);
 };
 

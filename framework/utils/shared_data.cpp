@@ -71,8 +71,7 @@ void SharedData::keepSpare() {
 
 bool SharedData::_flushData() {
     try {
-        _record->flush();
-        return true;
+        return _record->flush();
     } catch (const Error& error) {
         log::error("Error [SharedData : _flushData]: Could not flush the data. {}", error.what());
         return false;

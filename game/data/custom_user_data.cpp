@@ -60,20 +60,22 @@ int cappedSum(int count, int more) {
     return static_cast<int>(std::clamp<int64_t>(int64_t{count} + more, 0, std::numeric_limits<int>::max()));
 }
 
-/// Whether a value read back would be stored again as it is: numbers are compared by their worth, not their kind.
-bool sameStored(const Value& one, const Value& other) {
-    if (const auto number = one.number()) return number == other.number();
-    if (const auto* list = one.as<Value::List>()) {
-        const auto* others = other.as<Value::List>();
-        return others && std::ranges::equal(*list, *others, sameStored);
+/// Whether `stored`, read and stored again as `again`, keeps all that it says: numbers are compared by their worth, not
+/// their kind, and a key that this game does not know (as from a later one) is no loss.
+bool keepsAll(const Value& again, const Value& stored) {
+    if (const auto number = again.number()) return number == stored.number();
+    if (const auto* list = again.as<Value::List>()) {
+        const auto* others = stored.as<Value::List>();
+        return others && std::ranges::equal(*list, *others, keepsAll);
     }
-    if (const auto* map = one.as<Value::Map>()) {
-        const auto* others = other.as<Value::Map>();
-        return others && std::ranges::equal(*map, *others, [](const auto& a, const auto& b) {
-                   return a.first == b.first && sameStored(a.second, b.second);
+    if (const auto* map = again.as<Value::Map>()) {
+        const auto* others = stored.as<Value::Map>();
+        return others && std::ranges::all_of(*map, [&](const auto& entry) {
+                   const auto found = others->find(entry.first);
+                   return found != others->end() && keepsAll(entry.second, found->second);
                });
     }
-    return one == other;
+    return again == stored;
 }
 
 /// A value as a log line can show it.
@@ -182,7 +184,7 @@ std::vector<std::string> CustomUserData::_read() {
         for (size_t slot = 0; slot < slots->size(); ++slot) {
             auto& car = _values.carData[slot];
             if (!car) continue;
-            const bool whole = car->isSound() && sameStored(CarDataConvertor::classToBasic({car})[0], (*slots)[slot]);
+            const bool whole = car->isSound() && keepsAll(CarDataConvertor::classToBasic({car})[0], (*slots)[slot]);
             const bool kept = whole && slot < size_t{ApplicationStatics::NUM_CARS};
             if (!kept) losing(fmt::format("{}[{}]", ID_CAR_DATA, slot), (*slots)[slot], "left out");
             if (!kept) car = nullptr;

@@ -2,7 +2,9 @@
 
 #include "game/doc.h"
 #include "platform/core/log.h"
+#include "platform/device/sdl/window.h"
 #include "platform/runtime/runtime.h"
+#include "platform/storage/files.h"
 
 int main(int argc, char** argv) {
     using namespace platform;
@@ -25,6 +27,10 @@ int main(int argc, char** argv) {
         game::Doc::launch();
         runtime.run();
         return 0;
+    } catch (const FolderInUse& error) {
+        log::error("tobbler: {}", error.what());
+        showMessageBox("Tobbler", "Tobbler is open already. Only one can play at a time.");
+        return 1;
     } catch (const std::exception& error) {
         log::error("tobbler: {}", error.what());
         return 1;

@@ -9,6 +9,7 @@
 #include "platform/core/background.h"
 #include "platform/core/clock.h"
 #include "platform/core/error.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/device/device.h"
 #include "platform/device/memory.h"
@@ -121,6 +122,8 @@ Size parseSize(const std::string& text) {
 }
 
 struct Runtime::State {
+    /// Let go last, once nothing more can be written.
+    std::optional<StorageLock> lock;
     Singletons singletons;
     Window* window = nullptr;
     Machine* machine = nullptr;
@@ -139,6 +142,15 @@ struct Runtime::State {
 Runtime::Runtime(const RuntimeOptions& options) : _state(std::make_unique<State>()) {
     keepLargeBlocksApart();
     Singletons::create<Directories>(options.application, options.storage);
+    // Before anything is read or written there: a second copy on the folder touches nothing in it.
+    try {
+        _state->lock.emplace(Directories::inst().storage);
+    } catch (const FolderInUse&) {
+        throw;
+    } catch (const Error& error) {
+        if (!options.storage.empty()) throw;
+        log::error("{}; nothing is saved in this run", error.what());
+    }
     if (options.seed) seedRandom(*options.seed);
     if (options.window) {
         _state->window = &Singletons::create<Window>(options.size, options.fullScreen);

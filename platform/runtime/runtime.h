@@ -32,7 +32,8 @@ Size parseSize(const std::string& text);
 /// The application object: it owns every singleton and turns the frame loop.
 class Runtime {
 public:
-    /// Throws an `Error` when a window is asked for and there is no display.
+    /// Throws an `Error` when a window is asked for and there is no display, or when `storage` names a folder that
+    /// cannot be one; a `FolderInUse` when another copy plays on the storage folder.
     explicit Runtime(const RuntimeOptions& options = {});
     ~Runtime();
 

@@ -37,8 +37,19 @@ Record::Record(Path file) : _file(std::move(file)) {
     if (isPresent(_file)) {
         const auto failure = _load(_file);
         _fromFile = !failure;
-        if (_fromFile) return;
-        _setAside(*failure);
+        if (failure && failure->unreachable) _keep(failure->cause);
+        if (!failure) {
+            // Its spare is written at every save: one that is there but cannot be read must not be written over.
+            try {
+                if (isPresent(_spareFile())) readFile(_spareFile(), MAX_BYTES + 1);
+            } catch (const Unreachable& error) {
+                _keep(error.what());
+            } catch (const Error&) {
+                // A damaged spare is written over at the next save.
+            }
+            return;
+        }
+        if (!failure->unreachable) _setAside(failure->cause);
     }
     // The file is damaged, or missing: an earlier run set it aside and ended before it wrote a new one, or something
     // else took it away. Either way the last good copy serves.
@@ -48,7 +59,7 @@ Record::Record(Path file) : _file(std::move(file)) {
 Record::Record(Path file, Untouched) : _file(std::move(file)) {
     if (!isPresent(_file)) return;
     if (const auto failure = _load(_file))
-        log::error("ERROR : Record : read > {}; it was read as empty and left as it is", *failure);
+        log::error("ERROR : Record : read > {}; it was read as empty and left as it is", failure->cause);
 }
 
 const Value& Record::get(std::string_view key) const {
@@ -57,21 +68,23 @@ const Value& Record::get(std::string_view key) const {
     return found == _values.end() ? nothing : found->second;
 }
 
-void Record::flush() {
+bool Record::flush() {
+    if (_kept) return false;
     const std::string json = Value(_values).toJson();
     writeFile(_file, json);
-    if (!_writeSpare) return;
+    if (!_writeSpare) return true;
     try {
         writeFile(_spareFile(), json);
     } catch (const Error& error) {
         log::error("ERROR : Record : flush > the record is saved, but not its spare copy: {}", error.what());
     }
+    return true;
 }
 
 bool Record::setAside(std::string_view cause) {
     bool taken = false;
     if (_fromFile) {
-        _setAside(fmt::format("{}: {}", _file.string(), cause));
+        if (!_kept) _setAside(fmt::format("{}: {}", _file.string(), cause));
         _fromFile = false;
         taken = _loadSpare();
     }
@@ -79,15 +92,18 @@ bool Record::setAside(std::string_view cause) {
     return taken;
 }
 
-std::optional<std::string> Record::_load(const Path& file) {
+std::optional<Record::Failure> Record::_load(const Path& file) {
     try {
         auto value = Value::fromJson(asText(readFile(file, MAX_BYTES)), MAX_VALUES);
         auto* map = value ? value->as<Value::Map>() : nullptr;
-        if (!map) return fmt::format("{}: it holds no JSON object of at most {} values", file.string(), MAX_VALUES);
+        if (!map)
+            return Failure{fmt::format("{}: it holds no JSON object of at most {} values", file.string(), MAX_VALUES)};
         _values = std::move(*map);
         return std::nullopt;
+    } catch (const Unreachable& error) {
+        return Failure{error.what(), true};
     } catch (const Error& error) {
-        return error.what();
+        return Failure{error.what()};
     }
 }
 
@@ -95,17 +111,27 @@ bool Record::_loadSpare() {
     const Path spare = _spareFile();
     if (!isPresent(spare)) return false;
     const auto failure = _load(spare);
-    if (failure) log::error("ERROR : Record : open > {}; the spare copy is passed over", *failure);
+    if (failure && failure->unreachable) _keep(failure->cause);
+    if (failure && !failure->unreachable)
+        log::error("ERROR : Record : open > {}; the spare copy is passed over", failure->cause);
     return !failure;
 }
 
-void Record::_setAside(std::string_view cause) {
+bool Record::_setAside(std::string_view cause) {
     try {
         const Path aside = platform::setAside(_file);
         log::error("ERROR : Record : open > {}; it was set aside as {}", cause, aside.string());
+        return true;
     } catch (const Error& error) {
-        throw Error("{}; {}", cause, error.what());
+        _keep(fmt::format("{}; {}", cause, error.what()));
+        return false;
     }
+}
+
+void Record::_keep(std::string_view cause) {
+    if (_kept) return;
+    _kept = cause;
+    log::error("ERROR : Record : open > {}; it is left as it is, and nothing is saved until the next start", cause);
 }
 
 }  // namespace platform

@@ -27,6 +27,10 @@ public:
     virtual void onContextLost() = 0;
 };
 
+/// Tells the person at the display something that ends the program, in a box of its own, and waits until it is closed.
+/// False when there is no display to show it on.
+bool showMessageBox(const std::string& title, const std::string& message);
+
 /// The system's window, and the OpenGL ES context that draws in it.
 class Window {
 public:

@@ -169,6 +169,19 @@ TEST_F(SaveData, ADamagedCarEmptiesItsOwnSlotOnly) {
     }
 }
 
+TEST_F(SaveData, ACarWithKeysThatThisGameDoesNotKnowIsKeptWithoutAGoodCopy) {
+    Value::Map later = storedCar({1, 2});
+    later["paint"] = "red";
+    (*later["wheelDatas"].as<Value::List>())[0].as<Value::Map>()->emplace("tread", 3);
+    std::filesystem::remove(spare());
+    const log::Capture log;
+    startWith(Value::Map{{"patchVersion", 3}, {"carData", Value::List{later}}});
+    ASSERT_TRUE(data->car(0));
+    EXPECT_EQ(*data->car(0), carWithWheels({1, 2}));
+    EXPECT_TRUE(log.errors().empty());
+    EXPECT_FALSE(isPresent(setAside(1)));
+}
+
 TEST_F(SaveData, WithoutAGoodCopyValuesOfTheWrongKindOrLengthAreMended) {
     std::filesystem::remove(spare());
     const log::Capture log;

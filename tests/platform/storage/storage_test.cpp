@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/core/error.h"
 #include "platform/core/log.h"
@@ -7,6 +8,7 @@
 #include "platform/storage/record.h"
 #include "platform/storage/scratch_folder.h"
 #include "platform/storage/xml.h"
+#include "tests/support/child_process.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/pictures.h"
 
@@ -133,6 +135,161 @@ TEST_F(Records, AFullDiskIsReportedAndLeavesTheOldFileWhole) {
         ThrowsMessage<Error>(HasSubstr("save.json")));
     EXPECT_EQ(Record(file).get("coins"), Value(170));
     EXPECT_FALSE(isFile(file.string() + ".part"));
+}
+
+TEST_F(Records, OnlyTheNewestFewSetAsideCopiesAreKept) {
+    for (int start = 0; start < MAX_SET_ASIDE + 2; ++start) {
+        writeFile(file, fmt::format("damaged {}", start));
+        Record read(file);
+    }
+    for (int number = 1; number <= MAX_SET_ASIDE + 2; ++number) {
+        const Path aside = fmt::format("{}.damaged-{}", file.string(), number);
+        EXPECT_EQ(isPresent(aside), number > 2) << number;
+    }
+    EXPECT_EQ(readText(file.string() + ".damaged-5"), "damaged 4");
+}
+
+TEST_F(Records, AnotherWritersTemporaryIsLeftAloneUnlessTheFolderIsHeld) {
+    const Path others = file.string() + ".part-999999-1";
+    writeFile(others, "another copy's");
+    record->flush();
+    EXPECT_EQ(readText(others), "another copy's");
+    const StorageLock lock(dir / "storage");
+    record->flush();
+    EXPECT_FALSE(isPresent(others));
+}
+
+/// Files that cannot be read, or a folder that cannot be written, each made so by `make` in the storage folder.
+struct Obstacle {
+    const char* what;
+    std::function<void(const Path& storage)> make;
+    Value coins;  ///< what the record reads as
+};
+
+TEST_F(Records, WhatCannotBeReadIsNeverSetAsideNorWrittenAndAGoodSpareStillServes) {
+    const auto unreadable = [](const char* name) {
+        return [name](const Path& storage) { ::chmod((storage / name).c_str(), 0); };
+    };
+    const Obstacle obstacles[]{
+        {"an unreadable record", unreadable("save.json"), 170},
+        {"an unreadable spare", unreadable("save.json.bak"), 170},
+        {"a damaged record beside an unreadable spare",
+         [&](const Path& storage) {
+             writeFile(storage / "save.json", "{");
+             unreadable("save.json.bak")(storage);
+         },
+         nullptr},
+        {"a damaged record in a folder that cannot be written",
+         [](const Path& storage) {
+             writeFile(storage / "save.json", "{");
+             ::chmod(storage.c_str(), 0555);
+         },
+         170},
+    };
+    const Path storage = dir / "storage";
+    ::chmod(dir.path().c_str(), 0755);
+    for (const auto& [what, make, coins] : obstacles) {
+        SCOPED_TRACE(what);
+        record->flush();
+        setModes(storage, 0777, 0644);
+        make(storage);
+        const auto before = contentsOf(storage);
+        EXPECT_TRUE(inChild(
+            [&, &coins = coins] {
+                const log::Capture log;
+                Record read(file);
+                EXPECT_EQ(read.get("coins"), coins);
+                EXPECT_TRUE(read.kept());
+                read.set("coins", 1);
+                EXPECT_FALSE(read.flush());
+                EXPECT_EQ(log.count("nothing is saved"), 1);
+            },
+            tests::As::Unprivileged));
+        setModes(storage, 0777, 0644);
+        auto after = contentsOf(storage);
+        for (const auto& [name, bytes] : before) {
+            // A damaged record may go aside, where the folder lets it; nothing else changes.
+            const bool setAside = name == "save.json" && !after.contains(name) && after[name + ".damaged-1"] == bytes;
+            if (!setAside) {
+                EXPECT_EQ(after[name], bytes) << name;
+            }
+        }
+        EXPECT_EQ(Record(file).get("coins"), Value(170));  // and all is there once it can be read
+        for (const auto& entry : std::filesystem::directory_iterator(storage)) {
+            if (entry.path().filename().string().find(".damaged-") != std::string::npos) std::filesystem::remove(entry);
+        }
+    }
+}
+
+/// What can come to stand in the place of a folder on the way to a stored file.
+struct InTheWay {
+    const char* place;
+    bool link;  ///< or a plain file
+};
+
+TEST(Folders, ALinkOrAFileInAFoldersPlaceIsNeverFollowedAndAWriteSetsItAside) {
+    const InTheWay intruders[]{{"assets", true}, {"assets/gfx/car", true}, {"assets/gfx/car", false}};
+    for (const auto& [place, link] : intruders) {
+        SCOPED_TRACE(testing::Message() << place << (link ? " link" : " file"));
+        const ScratchFolder dir;
+        const Singletons app;
+        Singletons::create<Directories>(dir.path(), dir / "storage");
+        const Path outside = dir / "outside";
+        writeFile(outside / "gfx/car/car1.png", "outside");
+        writeFile(outside / "car1.png", "outside");
+        const Path in = dir / "storage" / place;
+        std::filesystem::create_directories(in.parent_path());
+        if (link) {
+            std::filesystem::create_symlink(std::string_view(place) == "assets" ? outside : outside / "gfx/car", in);
+        } else {
+            writeFile(in, "in the way");
+        }
+        const Path stored = dir / "storage/assets/gfx/car/car1.png";
+        EXPECT_THAT([&] { readFile(stored); }, ThrowsMessage<Error>(HasSubstr("not a folder")));
+        EXPECT_FALSE(isPresent(stored));
+        writeFile(stored, "new");
+        EXPECT_EQ(readText(stored), "new");
+        EXPECT_EQ(kindOf(in), "a folder");
+        EXPECT_EQ(kindOf(in.string() + ".damaged-1"), link ? "a link" : "a regular file");
+        EXPECT_EQ(readText(outside / "gfx/car/car1.png"), "outside");
+        EXPECT_EQ(readText(outside / "car1.png"), "outside");
+        EXPECT_EQ(contentsOf(outside).size(), 4U);  // two folders and two files
+    }
+}
+
+TEST(Folders, TheStorageFolderItselfMayBeALink) {
+    const ScratchFolder dir;
+    const Singletons app;
+    std::filesystem::create_directory(dir / "moved");
+    std::filesystem::create_symlink(dir / "moved", dir / "storage");
+    Singletons::create<Directories>(dir.path(), dir / "storage");
+    const StorageLock lock(dir / "storage");
+    writeFile(dir / "storage/assets/gfx/car/car1.png", "kept");
+    EXPECT_EQ(readText(dir / "moved/assets/gfx/car/car1.png"), "kept");
+}
+
+TEST(StorageFolder, OneCopyAtATimeHoldsItAndOneThatIsKilledLetsItGo) {
+    const ScratchFolder dir;
+    const Path storage = dir / "storage";
+    {
+        tests::Waiting first([&] { static const StorageLock held(storage); });
+        EXPECT_THAT([&] { StorageLock second(storage); },
+                    ThrowsMessage<FolderInUse>(AllOf(HasSubstr(storage.string()), HasSubstr("another copy"))));
+        first.kill();
+        EXPECT_NO_THROW(StorageLock again(storage));
+    }
+
+    const std::pair<std::function<void(const Path&)>, const char*> refused[]{
+        {[](const Path& at) { writeFile(at, "x"); }, "it is a regular file, not a folder"},
+        {[&](const Path& at) { std::filesystem::create_symlink(dir / "gone", at); }, "which is not there"},
+        {[&](const Path& at) { std::filesystem::create_symlink(at / "below", at); }, "which is not there"},
+    };
+    for (int number = 0; const auto& [make, reason] : refused) {
+        const Path at = dir / fmt::format("not-{}", number++);
+        make(at);
+        EXPECT_THAT([&] { StorageLock lock(at); },
+                    ThrowsMessage<Error>(AllOf(HasSubstr(at.string()), HasSubstr(reason))));
+    }
 }
 
 TEST(Paths, APathThatAFileNamesStaysInItsFolder) {
