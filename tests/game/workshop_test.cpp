@@ -345,15 +345,16 @@ TEST_F(Workshop, LockedBodiesRefuseAndHomeAsksFirst) {
     EXPECT_FALSE(shown("car") || shown("BodyRack"));
 }
 
-TEST_F(Workshop, ACarWhosePictureCannotBeWrittenLeavesItsSlotEmpty) {
+TEST_F(Workshop, AFileInThePlaceOfThePicturesFolderIsSetAsideAndTheCarKept) {
     reachStep(4);
     const Path cars = player.storage() / "assets/gfx/car";
     std::filesystem::remove_all(cars);
-    writeFile(cars, "in the way");  // of the pictures' folder
+    writeFile(cars, "in the way");
     builder.next();
     player.until("gallery");
-    EXPECT_FALSE(save().isCarData());
-    EXPECT_TRUE(logged.contains("generateAtlas"));
+    EXPECT_TRUE(save().isCarData());
+    EXPECT_EQ(readText(cars.string() + ".damaged-1"), "in the way");
+    EXPECT_NO_THROW(AtlasGenerator::readStoredAtlas("car/", "car1", 2));
 }
 
 TEST_F(Workshop, TheUnlockPanelWorksThroughItsQueue) {

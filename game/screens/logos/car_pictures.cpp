@@ -84,12 +84,17 @@ bool mendCarPicture(int slot) {
     const bool filled = CustomUserData::inst().car(slot) != nullptr;
     std::map<int, Picture> readable;
     std::vector<int> wanted;
+    bool unreachable = false;
     for (const int factor : FACTORS) {
         if (!filled && !AtlasGenerator::isStored(FOLDER, id, factor)) continue;
         try {
             // An empty slot's picture has only to be one that a screen can read.
             readable.emplace(factor,
                              filled ? readCarPicture(id, factor) : AtlasGenerator::readStoredAtlas(FOLDER, id, factor));
+        } catch (const Unreachable& error) {
+            // Not damaged: it is left as it is, and read again at the next start.
+            log::error("The picture of {} cannot be shown in this run: {}", id, error.what());
+            unreachable = true;
         } catch (const Error& error) {
             log::error("The picture of {} cannot be shown: {}", id, error.what());
             for (const Path& file : AtlasGenerator::setAtlasAside(FOLDER, id, factor))
@@ -98,6 +103,10 @@ bool mendCarPicture(int slot) {
         }
     }
     if (!filled || wanted.empty()) return filled;
+    if (readable.empty() && unreachable) {
+        log::error("{} cannot be shown in this run, and is kept", id);
+        return true;
+    }
     if (readable.empty()) {
         log::error("{} cannot be shown at any size, so its slot is emptied", id);
         CustomUserData::inst().deleteCarData(slot);

@@ -33,7 +33,10 @@ bool writeCarPictures(Bitmap drawing, int slot) {
     const std::string name = fmt::format("car{}", slot + 1);
     for (const int factor : SCALE_FACTORS) {
         if (factor != SCALE_FACTORS.front()) drawing = makeSmallImage(drawing);
-        if (!AtlasGenerator::generateAtlas(drawing.picture(), CAR_FOLDER, name, factor)) return false;
+        if (AtlasGenerator::generateAtlas(drawing.picture(), CAR_FOLDER, name, factor)) continue;
+        // A car that is not saved leaves none of its sizes behind.
+        for (const int written : SCALE_FACTORS) AtlasGenerator::removeAtlas(CAR_FOLDER, name, written);
+        return false;
     }
     return true;
 }

@@ -51,23 +51,24 @@ std::shared_ptr<AtlasData> entryAsScreen(const std::string& id, int factor) {
 /// Builds the atlas as a screen would, and gives the region that the gallery shows.
 Texture readAsScreen(const std::string& id, int factor) {
     const auto item = entryAsScreen(id, factor);
-    const Path file = Assets::getFile(item->gfx);
+    const Path& file = item->pictureFile;
     const auto picture = std::make_shared<const Picture>(decodePng(readFile(file), file.string()));
     const auto atlas =
         make<AtlasTexture>(Texture(std::make_shared<Sheet>(picture), item->scale), *item->xml, item->xmlPath);
     return atlas->getTexture(id);
 }
 
-/// The logos screen's check of the first car's atlas, which it makes only when the atlas's picture loaded.
-void checkAsLogosScreen(int factor) {
+/// The logos screen's check of the first car's atlas, which it makes only when the atlas's picture loaded. Gives
+/// whether it was made.
+bool checkAsLogosScreen(int factor) {
+    const auto item = entryAsScreen("car1", factor);
     try {
-        const auto item = entryAsScreen("car1", factor);
-        const Path file = Assets::getFile(Statics::GFX_FOLDER + item->gfx);
-        decodePng(readFile(file), file.string());
-        game::logos::checkLoadedCarPicture(0, *item->xml, item->xmlPath);
+        decodePng(readFile(item->pictureFile), item->pictureFile.string());
     } catch (const Error&) {
-        // A screen that cannot read it loads without it.
+        return false;  // a screen that cannot read it loads without it
     }
+    game::logos::checkLoadedCarPicture(0, *item->xml, item->xmlPath);
+    return true;
 }
 
 }  // namespace
@@ -115,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         game::logos::mendCarPictures();
         const int display = FACTORS[(choice[0] >> 3) % 3];
-        checkAsLogosScreen(display);
+        const bool checked = checkAsLogosScreen(display);
+        fuzz::check(checked || !userData->car(0), "the logos screen could not check a car that was kept");
         fuzz::check(tests::SaveBesideCar(0) == before, "the first car's pictures cost more than that car");
         if (!userData->car(0)) {
             for (const int factor : FACTORS) {
