@@ -79,6 +79,12 @@ eventually "It drew nothing." shows_a_picture
 eventually "It took no language." chooses_french
 eventually "It took no consent." consents
 eventually "It did not reach the title." reported '"title"'
+# A second copy on the folder touches nothing in it. With no display for its message box, it says so in one line.
+saved=$(cat "$scratch/storage/tobbler_3.json")
+DISPLAY='' SDL_AUDIODRIVER=none "$program" --storage "$scratch/storage" 2>"$scratch/second" && fail "A second copy played."
+[[ $(wc -l <"$scratch/second") == 1 ]] && grep -q "another copy" "$scratch/second" ||
+    fail "A second copy did not say in one line that another plays: $(cat "$scratch/second")"
+[[ $(cat "$scratch/storage/tobbler_3.json") == "$saved" ]] || fail "A second copy changed the save."
 kill -TERM "$game"
 wait "$game" || fail "It did not end cleanly when it was asked to."
 [[ $(grep -ci "audio device" "$scratch/log") == 1 ]] || fail "It did not say, once, that there is no audio device."
