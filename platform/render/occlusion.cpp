@@ -632,24 +632,28 @@ void Occlusion::_gather(const Drawing& drawing, size_t index, std::span<const St
     _pieces.resize(cut.first);
     _pieces.insert(_pieces.end(), _gathered.begin(), _gathered.end());
     cut.count = static_cast<uint32_t>(_pieces.size()) - cut.first;
-    if (!cut.upright || (cut.count == 1 && cut.opaqueFrom == 1 && _pieces.back() == _gone(drawing)) ||
-        !_worthCutting(cut, _gone(drawing))) {
-        _pieces.resize(cut.first);  // drawn whole
+    // Those that need nothing beneath are drawn without blending only where they are enough to be worth a call of
+    // their own; so is the whole drawing.
+    double unblended = 0;
+    for (size_t each = cut.first + cut.opaqueFrom; each < _pieces.size(); ++each)
+        unblended += _pieces[each].width * _pieces[each].height;
+    if (!GpuCosts::worthUnblending(unblended)) cut.opaqueFrom = cut.count;
+    const Rect whole = _gone(drawing);
+    const bool wholeUnblended = cut.opaqueAll && GpuCosts::worthUnblending(whole.width * whole.height);
+    if (!cut.upright || (cut.count == 1 && cut.opaqueFrom == 1 && _pieces.back() == whole) ||
+        !_worthCutting(cut, whole, wholeUnblended)) {
+        _pieces.resize(cut.first);
         cut.count = 0;
     }
-    if (cut.count == 0) cut.opaqueFrom = cut.opaqueAll ? 0 : 1;  // as its one piece
+    if (cut.count == 0) cut.opaqueFrom = wholeUnblended ? 0 : 1;  // drawn whole, as its one piece
 }
 
-bool Occlusion::_worthCutting(const Cut& cut, const Rect& whole) const {
+bool Occlusion::_worthCutting(const Cut& cut, const Rect& whole, bool wholeUnblended) const {
     const std::span<const Rect> pieces = std::span(_pieces).subspan(cut.first, cut.count);
-    double unblended = 0;
-    for (const Rect& piece : pieces.subspan(cut.opaqueFrom)) unblended += piece.width * piece.height;
-    const size_t blended = GpuCosts::worthUnblending(unblended) ? cut.opaqueFrom : cut.count;
     double cost = 0;
     for (size_t each = 0; each < pieces.size(); ++each)
-        cost += _costs.rectangle(pieces[each].width, pieces[each].height, each < blended);
-    const bool wholeBlended = !cut.opaqueAll || !GpuCosts::worthUnblending(whole.width * whole.height);
-    return cost <= _costs.rectangle(whole.width, whole.height, wholeBlended);
+        cost += _costs.rectangle(pieces[each].width, pieces[each].height, each < cut.opaqueFrom);
+    return cost <= _costs.rectangle(whole.width, whole.height, !wholeUnblended);
 }
 
 bool Occlusion::_joins(size_t first, size_t upper, size_t lower) const {

@@ -41,9 +41,9 @@ public:
         const Cut& cut = _cuts[index];
         return std::span(_pieces).subspan(cut.first, cut.count);
     }
-    /// Of those pieces, the first that needs nothing of what lies beneath it: on every pixel of it and of those after
-    /// it, the drawing is opaque, or a later drawing covers it opaquely. They need not be blended. A drawing that is to
-    /// be drawn whole is its one piece.
+    /// Of those pieces, the first that is drawn without blending: on every pixel of it and of those after it, the
+    /// drawing is opaque, or a later drawing covers it opaquely, and they are enough pixels to be worth a call of their
+    /// own. A drawing that is to be drawn whole is its one piece.
     size_t opaqueFrom(size_t index) const { return _cuts[index].opaqueFrom; }
 
 private:
@@ -71,8 +71,9 @@ private:
     /// Puts together the pieces of the drawing at `index` that the stretches cut, joining those that meet where one
     /// stretch ends and the next begins as a stretch joins its own.
     void _gather(const Drawing& drawing, size_t index, std::span<const Stretch> stretches);
-    /// Whether the pieces of `cut` cost the GPU less than drawing the `whole` of what is gone through.
-    bool _worthCutting(const Cut& cut, const Rect& whole) const;
+    /// Whether the pieces of `cut` cost the GPU less than drawing the `whole` of what is gone through, blended unless
+    /// `wholeUnblended`.
+    bool _worthCutting(const Cut& cut, const Rect& whole, bool wholeUnblended) const;
     /// Whether the piece at `upper`, which ends where `lower` begins, can take it in.
     bool _joins(size_t first, size_t upper, size_t lower) const;
 

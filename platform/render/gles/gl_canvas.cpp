@@ -7,7 +7,6 @@
 
 #include "platform/core/error.h"
 #include "platform/display/node.h"
-#include "platform/render/gpu_costs.h"
 
 namespace platform {
 namespace {
@@ -402,7 +401,7 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
     if (pieces.empty() || !upright(state.matrix)) {
         const Rect reach = bounds.enclosingPixels().intersection(visibleArea());
         Material whole = material;
-        whole.blended = material.blended && (opaqueFrom > 0 || !GpuCosts::worthUnblending(reach.width * reach.height));
+        whole.blended = material.blended && opaqueFrom > 0;
         vertices = &_gather(whole, std::span(&reach, 1));
         for (const Point each : {Point{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}})
             corner(state.matrix.apply(Point{area.x + each.x * area.width, area.y + each.y * area.height}));
@@ -452,10 +451,7 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
     // Where nothing beneath shows through, blending would give the same pixels at a higher price.
     Material opaque = material;
     opaque.blended = false;
-    size_t blended = std::min(opaqueFrom, pieces.size());
-    double unblended = 0;
-    for (const Rect& piece : pieces.subspan(blended)) unblended += piece.width * piece.height;
-    if (!GpuCosts::worthUnblending(unblended)) blended = pieces.size();
+    const size_t blended = std::min(opaqueFrom, pieces.size());
     cut(material, pieces.first(blended));
     cut(opaque, pieces.subspan(blended));
 }

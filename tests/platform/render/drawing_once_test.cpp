@@ -299,16 +299,20 @@ TEST(Occlusion, ADrawingIsCutOnlyWhereItsPiecesCostLessThanItDoesWhole) {
     }
 }
 
-TEST(Occlusion, PiecesThatNothingShowsThroughAreSaidToNeedNoBlending) {
+TEST(Occlusion, PiecesThatNothingShowsThroughAreDrawnUnblendedWhereThatIsWorthACall) {
     const Singletons singletons;
     constexpr uint32_t HALF = 0x80808080;
+    constexpr Size LARGER{400, 300};  // a drawing needs many pixels to be worth a call of its own
+    const Rect whole{0, 0, LARGER.width, LARGER.height};
     const auto inked = [](Picture picture) {
         auto sheet = std::make_shared<Sheet>(std::move(picture));
         sheet->mapInk();
         return sheet;
     };
-    const auto opaque = inked(blocks({{PAPER, PAPER}, {PAPER, PAPER}}, 32));
-    const auto halfClear = inked(blocks({{PAPER, HALF}, {PAPER, HALF}}, 32));
+    constexpr int SIDE = 288;
+    const auto opaque = inked(blocks({{PAPER, PAPER}, {PAPER, PAPER}}, SIDE / 2));
+    const auto halfClear = inked(blocks({{PAPER, HALF}, {PAPER, HALF}}, SIDE / 2));
+    const auto small = inked(blocks({{PAPER, PAPER}, {PAPER, PAPER}}, 32));
     struct Case {
         std::shared_ptr<Sheet> sheet;
         double alpha, rotation;
@@ -320,19 +324,21 @@ TEST(Occlusion, PiecesThatNothingShowsThroughAreSaidToNeedNoBlending) {
              {opaque, 1, 0, {}, 1, 0},
              {opaque, 0.9, 0, {}, 0, 1},
              {opaque, 1, 0.3, {}, 0, 0},
+             {small, 1, 0, {}, 0, 1},  // too few pixels
              {halfClear, 1, 0, {}, 0, 1},
              {halfClear, 1, 0.3, {}, 0, 1},
              // What the translucent half would blend with is covered after it.
-             {halfClear, 1, 0, {30, 0, 40, 64}, 1, 0},
-             {halfClear, 1, 0, {40, 0, 30, 64}, 1, 1},
+             {halfClear, 1, 0, {130, 0, 170, SIDE}, 1, 0},
+             {halfClear, 1, 0, {170, 0, 130, SIDE}, 1, 1},
          }) {
-        FrameRecord record(DISPLAY, true);
+        const double side = sheet->width();
+        FrameRecord record(LARGER, true);
         record.clear(BLACK);
-        record.fill({.alpha = 0.5}, WHOLE, RED);
-        record.drawSheet({.matrix = Matrix::placement({0, 0}, 1, 1, rotation), .alpha = alpha}, {0, 0, 64, 64}, *sheet,
-                         {0, 0, 64, 64}, WHITE);
+        record.fill({.alpha = 0.5}, whole, RED);
+        record.drawSheet({.matrix = Matrix::placement({0, 0}, 1, 1, rotation), .alpha = alpha}, {0, 0, side, side},
+                         *sheet, {0, 0, side, side}, WHITE);
         if (!coveredAfter.empty()) record.fill({}, coveredAfter, BLUE);
-        const Occlusion occlusion = wholeFrame(record);
+        const Occlusion occlusion(record.drawings(), LARGER, std::span(&whole, 1));
         EXPECT_EQ(occlusion.piecesOf(2).size(), pieces) << sheet.get() << " at " << alpha << ", " << rotation;
         EXPECT_EQ(occlusion.opaqueFrom(2), opaqueFrom) << sheet.get() << " at " << alpha << ", " << rotation;
     }
