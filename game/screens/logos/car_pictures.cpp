@@ -85,6 +85,7 @@ bool mendCarPicture(int slot) {
     std::map<int, Picture> readable;
     std::vector<int> wanted;
     bool unreachable = false;
+    bool damaged = false;  // a size is there, and cannot be shown for what it holds
     for (const int factor : FACTORS) {
         if (!filled && !AtlasGenerator::isStored(FOLDER, id, factor)) continue;
         try {
@@ -96,6 +97,7 @@ bool mendCarPicture(int slot) {
             log::error("The picture of {} cannot be shown in this run: {}", id, error.what());
             unreachable = true;
         } catch (const Error& error) {
+            damaged = damaged || AtlasGenerator::isStored(FOLDER, id, factor);
             log::error("The picture of {} cannot be shown: {}", id, error.what());
             for (const Path& file : AtlasGenerator::setAtlasAside(FOLDER, id, factor))
                 log::info("{} is set aside", file.string());
@@ -103,7 +105,8 @@ bool mendCarPicture(int slot) {
         }
     }
     if (!filled || wanted.empty()) return filled;
-    if (readable.empty() && unreachable) {
+    if (readable.empty() && (unreachable || !damaged)) {
+        // Gone, or out of reach: the car is drawn by its stand-in, and nothing of it is lost.
         log::error("{} cannot be shown in this run, and is kept", id);
         return true;
     }

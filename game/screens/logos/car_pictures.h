@@ -10,11 +10,12 @@ namespace game::logos {
 inline constexpr double STAND_IN_MAX_PIXELS = 72;
 
 /// Sees that each stored car can be shown at every size. A size whose picture is missing or cannot be read is made
-/// again from the largest size that reads, and only a car with no size that reads is taken out: its slot is emptied.
-/// Whatever cannot be read, of any car, is set aside beside it; nothing else changes. A picture that is there but
-/// cannot be read for a reason that is not what it holds (no permission, an I/O error) is neither set aside nor made
-/// again, and its car is kept. It has to run before any screen
-/// is loaded, since a picture that a screen cannot read would stop the game.
+/// again from the largest size that reads, and only a car with no size that reads, and one that is there but damaged,
+/// is taken out: its slot is emptied. A car none of whose pictures is there any more is kept, and drawn by the
+/// stand-in. Whatever cannot be read, of any car, is set aside beside it; nothing else changes. A picture that is there
+/// but cannot be read for a reason that is not what it holds (no permission, an I/O error) is neither set aside nor
+/// made again, and its car is kept. It has to run before any screen is loaded, since a picture that a screen cannot
+/// read would stop the game.
 void mendCarPictures();
 /// The same for one slot, which is passed over when it is empty. Gives whether it still holds a car.
 bool mendCarPicture(int slot);

@@ -176,7 +176,7 @@ TEST_F(StorageFolder, ALinkOrAFileInAFoldersPlaceChangesNothingOutsideAndIsSetAs
         EXPECT_TRUE(inChild([&] {
             const auto player = playOn(folder);
             tests::saveCar(2);
-            EXPECT_TRUE(saved().car(2));
+            EXPECT_EQ(saved().numCarsCreated(), 3);  // those whose pictures lie behind it are kept, out of sight
         }));
         EXPECT_EQ(tests::contentsOf(outside), outsideBefore);
         EXPECT_EQ(kindOf(at), "a folder");
