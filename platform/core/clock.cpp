@@ -63,6 +63,7 @@ void Clock::removeTweens(const Object& target) {
 }
 
 void Clock::advanceTime(double seconds) {
+    ++_steps;
     const Weak<Clock> self = this;
     const auto alive = keepAlive();
     for (size_t i = 0, count = _entries.size(); i < count; ++i) {

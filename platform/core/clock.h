@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
     }
 
     void advanceTime(double seconds) override;
+    /// How many times it has advanced. Whatever happens between two steps, such as drawing a frame more than once,
+    /// sees the same count.
+    int64_t steps() const { return _steps; }
 
 protected:
     void _dispose() override;
@@ -68,6 +72,7 @@ private:
     static void _drop(Entry& entry);
 
     std::vector<Entry> _entries;
+    int64_t _steps = 0;
 };
 
 /// The global animation clock. It stands still while the stage is stopped.

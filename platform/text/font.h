@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -27,10 +28,21 @@ struct ShapedLine {
 };
 
 /// What a font keeps between two drawings of the same glyphs.
+///
+/// While their scale changes from step to step, as when a panel springs in, a picture that is roughly the right size
+/// will do; once the scale rests for a step, a picture is made for it. A frame may be drawn more than once (recorded,
+/// drawn in part, drawn whole to check it), so the choice is made once a step, and every drawing of the same step at
+/// the same scale gets the same picture.
 struct GlyphCache {
+    /// Whether the picture has to be made again for a drawing at `scale`, in the frame clock's step `step`.
+    bool wantsPicture(double scale, int64_t step);
+
     Texture texture;
     Point corner;
     double madeFor = 0;  ///< the scale of the drawing for which the texture was made
+    double lastScale = 0;
+    int64_t lastStep = -1;
+    bool scaling = false;  ///< whether the scale of the last drawing differed from the one before it
 };
 
 class Font {

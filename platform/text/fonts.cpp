@@ -8,7 +8,28 @@ namespace {
 /// The screens ask for tight letters and lines; this much room makes them read well.
 constexpr FontSpacing TEXT_SPACING{.extraAdvance = 0.10, .lineHeight = 1.6};
 
+/// While the scale changes, how far the picture's own may be from it: one a little too small blurs a little, one too
+/// large costs more pixels than it shows.
+constexpr double ROUGHLY_LEAST = 0.6;
+constexpr double ROUGHLY_MOST = 1.2;
+/// A text that was drawn at another scale within so many steps is still changing scale: a frame that is late comes
+/// after as many steps as the frame loop catches up at once.
+constexpr int64_t LATE_STEPS = 4;
+
 }  // namespace
+
+bool GlyphCache::wantsPicture(double scale, int64_t step) {
+    if (step != lastStep || scale != lastScale) {
+        // One drawn at another scale before the next step, as when the window of a waiting game is resized, keeps
+        // that scale until the next step at least: it is not moving.
+        scaling = step > lastStep && step - lastStep <= LATE_STEPS && scale != lastScale;
+        lastScale = scale;
+        lastStep = step;
+    }
+    if (!texture) return true;
+    const double ratio = scale / madeFor;
+    return ratio < ROUGHLY_LEAST || ratio > ROUGHLY_MOST || (!scaling && ratio != 1);
+}
 
 std::optional<Rect> Font::ink(std::span<const Glyph> glyphs, const TextFormat& format) const {
     std::optional<Rect> ink;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/core/clock.h"
 #include "platform/core/error.h"
 #include "platform/storage/files.h"
 #include "platform/text/font.h"
@@ -84,10 +85,8 @@ public:
 
     void draw(Canvas& canvas, const DrawState& state, std::span<const Glyph> glyphs, const TextFormat& format,
               GlyphCache& cache) const override {
-        // A picture is made for each scale at which the glyphs are drawn, so that they are as sharp while they grow or
-        // shrink as at rest. It depends on nothing else, so drawing the same frame again makes the same picture.
         const double scale = state.matrix.maxScale();
-        if (!cache.texture || scale != cache.madeFor) _rasterise(glyphs, format, scale, cache);
+        if (cache.wantsPicture(scale, frameClock().steps())) _rasterise(glyphs, format, scale, cache);
 
         DrawState placed = state;
         placed.matrix = state.matrix * Matrix::translation(cache.corner.x, cache.corner.y);

@@ -1,3 +1,6 @@
+#include <array>
+#include <tuple>
+
 #include "platform/device/device.h"
 #include "platform/display/bitmap.h"
 #include "platform/render/renderer.h"
@@ -89,6 +92,39 @@ TEST_F(Text, IsDrawnOnlyWhereItsLettersLeaveInkAndLooksTheSame) {
     // Most of the text's picture lies between its letters.
     EXPECT_GT(renderer.plainCounts().clear, 0.25);
     EXPECT_LT(renderer.onceCounts().clear, renderer.plainCounts().clear * 0.5);
+}
+
+TEST_F(Text, KeepsItsPictureWhileItsScaleChangesAndIsSharpOnceItRests) {
+    Renderer::inst().setCheckingFrames(true);
+    const auto place = [](Node& field, double scale) {
+        field.setScale(scale);
+        field.setPosition(20, 20);
+    };
+    const auto field = stage.add<TextField>(300, 60, "Bounce!", TextFormat{.size = 30, .color = 0xFFE080});
+    // Steps before the frame; whether the frame shows what a text made at that scale shows.
+    const std::array<std::tuple<double, int, bool>, 8> frames{{{1, 1, true},
+                                                               {1.05, 1, false},
+                                                               {1.1, 1, false},
+                                                               {1.5, 1, true},  // too far from its picture's scale
+                                                               {1.4, 1, false},
+                                                               {1.4, 1, true},  // rested for a step
+                                                               {1.3, 10, true},
+                                                               {1.25, 0, true}}};
+    for (const auto& [scale, steps, sharp] : frames) {
+        SCOPED_TRACE(scale);
+        place(*field, scale);
+        for (int step = 0; step < steps; ++step) runtime.step();
+        const Picture shown = runtime.screenshot();
+
+        field->setVisible(false);
+        const auto fresh = stage.add<TextField>(300, 60, field->text(), field->format());
+        place(*fresh, scale);
+        EXPECT_EQ(runtime.screenshot() == shown, sharp);
+        fresh->dispose();
+        field->setVisible(true);
+    }
+    EXPECT_GT(Renderer::inst().checkedFrames(), 0);
+    EXPECT_THAT(logged.errors(), testing::IsEmpty());
 }
 
 TEST_F(Text, ArabicJoinsAndTakesNoLetterSpacing) {
