@@ -29,6 +29,11 @@ bool FrameCanvas::minified(const Matrix& matrix, const Rect& area, const Sheet& 
 
 void FrameCanvas::pushClip(const Rect& area) { _push(area); }
 
+void FrameCanvas::popClip() {
+    _clipChanging();
+    _pop();
+}
+
 void FrameCanvas::_push(const Rect& area) {
     _clipChanging();
     _clips.push_back({area.rounded().intersection(visibleArea())});
@@ -58,6 +63,10 @@ void FrameCanvas::popMask() {
         _inShape = false;
         --_shapes;
     }
+    _pop();
+}
+
+void FrameCanvas::_pop() {
     _clips.pop_back();
     _clipPopped();
 }

@@ -1,11 +1,21 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
 #include "platform/display/canvas.h"
 
 namespace platform {
+
+/// What a drawing need change, when it is known to change no pixel outside `pieces`, rectangles of whole pixels. Any
+/// canvas may draw more of it. From `opaqueFrom` on, the pieces are drawn without blending: they need nothing of what
+/// lies beneath them. With no pieces, the drawing is drawn whole, as its one piece.
+struct Crop {
+    std::span<const Rect> pieces;
+    size_t opaqueFrom = SIZE_MAX;
+};
 
 /// A canvas that a whole frame goes through, whether it is drawn or only recorded: besides what nodes do, the clear and
 /// the clip. It holds the rules of what a drawing may cover, the clips and the masks, so that every such canvas sees
@@ -48,20 +58,23 @@ public:
 
     /// Fills the visible area with an opaque colour.
     virtual void clear(Color color) = 0;
-    /// Until the matching `popMask`, only the whole pixels nearest to `area` that are visible now can show.
+    /// Until the matching `popClip`, only the whole pixels nearest to `area` that are visible now can show.
     virtual void pushClip(const Rect& area);
+    virtual void popClip();
 
     Rect visibleArea() const final { return _clips.empty() ? _target : _clips.back().area; }
+    void fill(const DrawState& state, const Rect& area, Color color) final { fill(state, area, color, {}); }
+    void drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint) final {
+        drawSheet(state, area, sheet, source, tint, {});
+    }
+    /// The same, cut to `crop`.
+    virtual void fill(const DrawState& state, const Rect& area, Color color, const Crop& crop) = 0;
+    virtual void drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint,
+                           const Crop& crop) = 0;
     /// A mask that is an upright quad is a clip. Any other is a clip around its bounds, inflated by a pixel for the
     /// edges that filtering softens, and its shape is stamped as well, unless it is itself part of a mask's shape.
     void pushMask(const Node& mask, const DrawState& state) override;
     void popMask() override;
-
-    /// The next drawing need change no pixel outside `pieces`, rectangles of whole pixels that live until it is drawn.
-    /// Any canvas may draw more of it. From `opaqueFrom` on, the pieces need nothing of what lies beneath them: the
-    /// drawing is opaque there, or a later drawing covers it. With no pieces, the drawing is drawn whole, as its one
-    /// piece.
-    virtual void cropNext(std::span<const Rect> /*pieces*/, size_t /*opaqueFrom*/) {}
 
 protected:
     /// Of a target of those pixels, with nothing clipped.
@@ -87,6 +100,7 @@ private:
     };
 
     void _push(const Rect& area);
+    void _pop();
 
     Rect _target;
     std::vector<Clip> _clips;

@@ -149,7 +149,12 @@ void FrameRecord::pushClip(const Rect& area) {
     FrameCanvas::pushClip(area);
 }
 
-void FrameRecord::fill(const DrawState& state, const Rect& area, Color color) {
+void FrameRecord::popClip() {
+    _keep({.kind = Drawing::Kind::Unclip});
+    FrameCanvas::popClip();
+}
+
+void FrameRecord::fill(const DrawState& state, const Rect& area, Color color, const Crop& /*crop*/) {
     const auto fingerprint = [&] {
         return (Fingerprint(Kind::Fill) << state.matrix << area << uint64_t{state.flatColor.value_or(color)}
                                         << state.alpha)
@@ -166,7 +171,8 @@ void FrameRecord::fill(const DrawState& state, const Rect& area, Color color) {
     _mark(fingerprint(), pixels);
 }
 
-void FrameRecord::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint) {
+void FrameRecord::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint,
+                            const Crop& /*crop*/) {
     const auto fingerprint = [&] {
         return (Fingerprint(Kind::Sheet) << sheet.version() << state.matrix << area << source
                                          << uint64_t{state.flatColor.value_or(tint)}
@@ -230,20 +236,20 @@ void FrameRecord::replay(FrameCanvas& canvas, const Occlusion* occlusion) const 
                 if (!occlusion || occlusion->shows(index)) canvas.clear(drawing.color);
                 break;
             case Drawing::Kind::Clip: canvas.pushClip(drawing.area); break;
+            case Drawing::Kind::Unclip: canvas.popClip(); break;
             case Drawing::Kind::Mask: canvas.pushMask(*drawing.mask, drawing.state); break;
             case Drawing::Kind::Unmask: canvas.popMask(); break;
             case Drawing::Kind::Fill:
-            case Drawing::Kind::Sheet:
-                if (occlusion) {
-                    if (!occlusion->shows(index)) break;
-                    canvas.cropNext(occlusion->piecesOf(index), occlusion->opaqueFrom(index));
-                }
+            case Drawing::Kind::Sheet: {
+                if (occlusion && !occlusion->shows(index)) break;
+                const Crop crop = occlusion ? Crop{occlusion->piecesOf(index), occlusion->opaqueFrom(index)} : Crop{};
                 if (drawing.kind == Drawing::Kind::Fill) {
-                    canvas.fill(drawing.state, drawing.area, drawing.color);
+                    canvas.fill(drawing.state, drawing.area, drawing.color, crop);
                 } else {
-                    canvas.drawSheet(drawing.state, drawing.area, *drawing.sheet, drawing.source, drawing.color);
+                    canvas.drawSheet(drawing.state, drawing.area, *drawing.sheet, drawing.source, drawing.color, crop);
                 }
                 break;
+            }
         }
     }
 }

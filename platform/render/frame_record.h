@@ -14,7 +14,7 @@ class Occlusion;
 
 /// One call that a frame made of its canvas, as a `FrameRecord` keeps it to draw it again.
 struct Drawing {
-    enum class Kind : uint8_t { Clear, Clip, Mask, Unmask, Fill, Sheet };
+    enum class Kind : uint8_t { Clear, Clip, Unclip, Mask, Unmask, Fill, Sheet };
     Kind kind;
     bool shaped = false;  ///< drawn within a mask of some shape
     DrawState state;
@@ -41,8 +41,13 @@ public:
 
     void clear(Color color) override;
     void pushClip(const Rect& area) override;
-    void fill(const DrawState& state, const Rect& area, Color color) override;
-    void drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint) override;
+    void popClip() override;
+    using FrameCanvas::drawSheet;
+    using FrameCanvas::fill;
+    /// It keeps the drawing whole, whatever the crop.
+    void fill(const DrawState& state, const Rect& area, Color color, const Crop& crop) override;
+    void drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint,
+                   const Crop& crop) override;
     void pushMask(const Node& mask, const DrawState& state) override;
     void popMask() override;
 
@@ -55,7 +60,7 @@ public:
     /// The drawings kept, in order.
     std::span<const Drawing> drawings() const { return _drawings; }
     /// Makes the kept drawings again on `canvas`. With `occlusion`, it leaves out the drawings that can change no pixel
-    /// and tells the canvas which drawing comes next, so that it may leave out the pixels that a later one covers.
+    /// and crops the others, so that the canvas may leave out the pixels that a later one covers.
     void replay(FrameCanvas& canvas, const Occlusion* occlusion = nullptr) const;
     /// Lets the kept drawings go, before what they draw may.
     void forgetDrawings() { _drawings = {}; }

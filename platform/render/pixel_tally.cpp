@@ -28,13 +28,14 @@ void PixelTally::clear(Color) {
     }
 }
 
-void PixelTally::fill(const DrawState& state, const Rect& area, Color) {
+void PixelTally::fill(const DrawState& state, const Rect& area, Color, const Crop& crop) {
     const Ink ink = state.alpha >= 1 && !_shaped() ? Ink::Opaque : Ink::Partial;
-    _cover(state.matrix, area, std::exchange(_pieces, {}), [ink](Point) { return ink; });
+    _cover(state.matrix, area, crop.pieces, [ink](Point) { return ink; });
 }
 
-void PixelTally::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color) {
-    const std::span<const Rect> pieces = std::exchange(_pieces, {});
+void PixelTally::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color,
+                           const Crop& crop) {
+    const std::span<const Rect> pieces = crop.pieces;
     const Picture& picture = sheet.picture();
     if (picture.empty()) return;
     const double across = source.width / area.width * picture.width / sheet.width();

@@ -34,10 +34,12 @@ public:
     PixelCounts counts() const;
 
     void clear(Color color) override;
-    void fill(const DrawState& state, const Rect& area, Color color) override;
-    void drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint) override;
+    using FrameCanvas::drawSheet;
+    using FrameCanvas::fill;
     /// Leaves out what the GPU canvas leaves out.
-    void cropNext(std::span<const Rect> pieces, size_t /*opaqueFrom*/) override { _pieces = pieces; }
+    void fill(const DrawState& state, const Rect& area, Color color, const Crop& crop) override;
+    void drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint,
+                   const Crop& crop) override;
 
 private:
     /// What a drawing leaves at a pixel.
@@ -49,7 +51,6 @@ private:
     void _stamp(const Node&, const DrawState&, bool) override {}
 
     Size _target;
-    std::span<const Rect> _pieces;  ///< of the next drawing
     /// For each pixel, the drawings since the last opaque one, and how many of those were clear.
     std::vector<uint16_t> _since;
     std::vector<uint16_t> _clearSince;

@@ -133,7 +133,7 @@ void Renderer::_update(const std::shared_ptr<Sheet>& target, Size size) {
         for (const Rect& each : changed) {
             _canvas->pushClip(each);
             _once ? _shown.replay(*_canvas, &*occlusion) : _drawLayers(*_canvas);
-            _canvas->popMask();
+            _canvas->popClip();
         }
         _canvas->flush();
         _drawCalls = _canvas->drawCalls() - callsBefore;
@@ -160,7 +160,7 @@ void Renderer::_drawLayers(FrameCanvas& canvas) {
     }
     stage.clipLayer().draw(canvas, {toPixels});
     if (stage.showsStats() && _stats) _stats->draw(canvas, {toPixels});
-    canvas.popMask();
+    canvas.popClip();
     stage.pixelLayer().draw(canvas, {Matrix::translation(stage.viewport().x, stage.viewport().y)});
 }
 

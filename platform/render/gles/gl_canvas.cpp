@@ -265,15 +265,13 @@ void GlCanvas::finish() {
     glFinish();
 }
 
-void GlCanvas::fill(const DrawState& state, const Rect& area, Color color) {
-    _opaqueFrom = SIZE_MAX;  // a fill is blended just where it is faded
+void GlCanvas::fill(const DrawState& state, const Rect& area, Color color, const Crop& crop) {
     _add({.shader = Solid, .blended = state.alpha < 1}, state, area, {}, state.flatColor.value_or(color),
-         std::exchange(_pieces, {}));
+         {crop.pieces});
 }
 
-void GlCanvas::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint) {
-    const std::span<const Rect> pieces = std::exchange(_pieces, {});
-    const size_t opaqueFrom = std::exchange(_opaqueFrom, SIZE_MAX);
+void GlCanvas::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint,
+                         const Crop& crop) {
     if (&sheet == _target.get()) return;  // a picture cannot be read while it is being written
     const double width = sheet.width();
     const double height = sheet.height();
@@ -285,7 +283,7 @@ void GlCanvas::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet,
     }();
     _add({shader, sheet.shared_from_this(), _mipmapsAnySize && minified(state.matrix, area, sheet, source)}, state,
          area, {source.x / width, source.y / height, source.width / width, source.height / height},
-         state.flatColor.value_or(tint), pieces, shader == Cutout ? SIZE_MAX : opaqueFrom);
+         state.flatColor.value_or(tint), shader == Cutout ? Crop{crop.pieces} : crop);
 }
 
 GlCanvas::GlSheet& GlCanvas::_resident(Sheet& sheet) {
@@ -360,7 +358,8 @@ void GlCanvas::_giveTargetAStencil() {
 }
 
 void GlCanvas::_add(const Material& material, const DrawState& state, const Rect& area, const Rect& uv, Color color,
-                    std::span<const Rect> pieces, size_t opaqueFrom) {
+                    const Crop& crop) {
+    const std::span<const Rect> pieces = crop.pieces;
     const Rect bounds = state.matrix.apply(area);
     if (!bounds.intersects(visibleArea())) return;
 
@@ -401,7 +400,7 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
     if (pieces.empty() || !upright(state.matrix)) {
         const Rect reach = bounds.enclosingPixels().intersection(visibleArea());
         Material whole = material;
-        whole.blended = material.blended && opaqueFrom > 0;
+        whole.blended = material.blended && crop.opaqueFrom > 0;
         vertices = &_gather(whole, std::span(&reach, 1));
         for (const Point each : {Point{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}})
             corner(state.matrix.apply(Point{area.x + each.x * area.width, area.y + each.y * area.height}));
@@ -451,7 +450,7 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
     // Where nothing beneath shows through, blending would give the same pixels at a higher price.
     Material opaque = material;
     opaque.blended = false;
-    const size_t blended = std::min(opaqueFrom, pieces.size());
+    const size_t blended = std::min(crop.opaqueFrom, pieces.size());
     cut(material, pieces.first(blended));
     cut(opaque, pieces.subspan(blended));
 }

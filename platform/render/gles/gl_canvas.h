@@ -41,15 +41,13 @@ public:
     void finish();
     int drawCalls() const { return _drawCalls; }
 
-    void fill(const DrawState& state, const Rect& area, Color color) override;
-    void drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint) override;
-
-    /// An upright drawing is cut to the pieces, and those that need nothing beneath them are not blended; any other is
-    /// drawn whole.
-    void cropNext(std::span<const Rect> pieces, size_t opaqueFrom) override {
-        _pieces = pieces;
-        _opaqueFrom = opaqueFrom;
-    }
+    using FrameCanvas::drawSheet;
+    using FrameCanvas::fill;
+    /// An upright drawing is cut to the crop's pieces, and those from its `opaqueFrom` on are not blended; any other
+    /// is drawn whole. A fill is blended just where it is faded.
+    void fill(const DrawState& state, const Rect& area, Color color, const Crop& crop) override;
+    void drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint,
+                   const Crop& crop) override;
 
 private:
     struct GlSheet;
@@ -89,7 +87,7 @@ private:
     void _generateMipmaps();
     void _giveTargetAStencil();
     void _add(const Material& material, const DrawState& state, const Rect& area, const Rect& uv, Color color,
-              std::span<const Rect> pieces = {}, size_t opaqueFrom = SIZE_MAX);
+              const Crop& crop = {});
     void _clipChanging() override { flush(); }
     void _clipPushed() override { _applyMasks(); }
     void _clipPopped() override { _applyMasks(); }
@@ -105,8 +103,6 @@ private:
     std::shared_ptr<Sheet> _target;  ///< null for the window
     std::vector<std::weak_ptr<Sheet>> _unread;
     int _stencilDepth = 0;
-    std::span<const Rect> _pieces;  ///< of the next drawing
-    size_t _opaqueFrom = SIZE_MAX;
 
     /// The pixels that some drawings may touch.
     struct Reach {
