@@ -7,6 +7,7 @@
 #include "platform/display/ink_map.h"
 #include "platform/render/frame_record.h"
 #include "platform/render/gpu_costs.h"
+#include "platform/render/runs.h"
 
 namespace platform {
 
@@ -47,12 +48,6 @@ public:
     size_t opaqueFrom(size_t index) const { return _cuts[index].opaqueFrom; }
 
 private:
-    /// Whole pixels across, the right one not included.
-    struct Run {
-        int left, right;
-        bool operator==(const Run&) const = default;
-    };
-    using Runs = std::vector<Run>;
     struct Cut {
         uint32_t first = 0;
         uint32_t count = 0;
@@ -61,7 +56,6 @@ private:
         bool upright = false;
         bool opaqueAll = false;  ///< a picture opaque wherever it is drawn
     };
-    class Look;
     class Stretch;
 
     /// Where each stretch of the `bands` from `first` on ends, the last band not included.
@@ -74,8 +68,6 @@ private:
     /// Whether the pieces of `cut` cost the GPU less than drawing the `whole` of what is gone through, blended unless
     /// `wholeUnblended`.
     bool _worthCutting(const Cut& cut, const Rect& whole, bool wholeUnblended) const;
-    /// Whether the piece at `upper`, which ends where `lower` begins, can take it in.
-    bool _joins(size_t first, size_t upper, size_t lower) const;
 
     GpuCosts _costs;
     Rect _within;  ///< around all that is gone through
