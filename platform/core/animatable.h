@@ -7,6 +7,8 @@ namespace platform {
 /// The game steps at this rate on every display.
 inline constexpr int FRAME_RATE = 60;
 inline constexpr double STEP_SECONDS = 1.0 / FRAME_RATE;
+/// After a stall, the frame loop takes at most this many steps before it draws again.
+inline constexpr int MAX_CATCH_UP_STEPS = 4;
 /// Sixty steps add up to a hair under one second; a wait is over when no more than this is left of it.
 inline constexpr double TIME_TOLERANCE = 1e-9;
 

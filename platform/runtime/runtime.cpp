@@ -24,7 +24,6 @@ namespace {
 
 constexpr double NARROWEST = 4.0 / 3;
 constexpr double WIDEST = 20.0 / 9;
-constexpr int MAX_CATCH_UP_STEPS = 4;
 /// Presenting waits for the display; a step that is due this soon is taken now, or every so often a frame would get
 /// two.
 constexpr double STEP_SLACK = 0.002;

@@ -1,5 +1,6 @@
 #include "platform/text/fonts.h"
 
+#include "platform/core/animatable.h"
 #include "platform/text/font.h"
 
 namespace platform {
@@ -12,17 +13,14 @@ constexpr FontSpacing TEXT_SPACING{.extraAdvance = 0.10, .lineHeight = 1.6};
 /// large costs more pixels than it shows.
 constexpr double ROUGHLY_LEAST = 0.6;
 constexpr double ROUGHLY_MOST = 1.2;
-/// A text that was drawn at another scale within so many steps is still changing scale: a frame that is late comes
-/// after as many steps as the frame loop catches up at once.
-constexpr int64_t LATE_STEPS = 4;
 
 }  // namespace
 
 bool GlyphCache::wantsPicture(double scale, int64_t step) {
     if (step != lastStep || scale != lastScale) {
-        // One drawn at another scale before the next step, as when the window of a waiting game is resized, keeps
-        // that scale until the next step at least: it is not moving.
-        scaling = step > lastStep && step - lastStep <= LATE_STEPS && scale != lastScale;
+        // Drawn at another scale before the next step, as when the window of a waiting game is resized, the text keeps
+        // that scale until a step at least: it is not moving. A frame that is late comes a few steps after the last.
+        scaling = step > lastStep && step - lastStep <= MAX_CATCH_UP_STEPS && scale != lastScale;
         lastScale = scale;
         lastStep = step;
     }
