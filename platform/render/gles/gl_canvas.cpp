@@ -48,8 +48,8 @@ constexpr const char* UPRIGHT_FRAGMENT_BODY = R"(
     varying vec4 map;
     void main() { gl_FragColor = texture2D(sheet, map.xy + map.zw * gl_FragCoord.xy); })";
 
-/// How many lots of other drawings a drawing may be drawn before, at most, to join one of its kind.
-constexpr size_t LOTS_PASSED = 16;
+/// How many batches of other drawings a drawing may be drawn before, at most, to join one of its kind.
+constexpr size_t BATCHES_PASSED = 16;
 
 /// A rectangle of whole pixels is drawn as wide lines of this many rows where the driver has them: a software driver
 /// takes a line for one shape, where the two triangles of a rectangle shade the blocks of pixels along their diagonal
@@ -234,9 +234,9 @@ std::vector<GlCanvas::Vertex>& GlCanvas::_gather(const Material& material, std::
     Rect around;
     for (const Rect& each : reach) around = around.empty() ? each : around.united(each);
     const auto batchFor = [&]() -> Batch& {
-        for (size_t each = _open; each-- > 0 && _open - each <= LOTS_PASSED;) {
+        for (size_t each = _open; each-- > 0 && _open - each <= BATCHES_PASSED;) {
             Batch& batch = _batches[each];
-            // A lot draws its lines after its triangles.
+            // A batch draws its lines after its triangles.
             if (batch.material.drawsAs(material) && (lines || !batch.linesReach.meets(reach, around))) {
                 batch.material.shader = Material::covering(batch.material.shader, material.shader);
                 return batch;

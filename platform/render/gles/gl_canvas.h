@@ -10,8 +10,8 @@
 
 namespace platform {
 
-/// The canvas over OpenGL ES 2. It gathers rectangles by picture and shader, and draws each lot in a call for its
-/// triangles and one for its lines. A drawing joins an earlier lot of its kind when no lot after that one touches a
+/// The canvas over OpenGL ES 2. It gathers rectangles by picture and shader, and draws each batch in a call for its
+/// triangles and one for its lines. A drawing joins an earlier batch of its kind when no batch after that one touches a
 /// pixel that it may touch, so that the order of what overlaps is kept; every change of picture costs a software driver
 /// dearly. It needs a current context.
 class GlCanvas : public FrameCanvas {
@@ -66,7 +66,7 @@ private:
         bool minified = false;
         bool blended = true;
 
-        /// Whether a lot of this material can take a drawing of the other.
+        /// Whether a batch of this material can take a drawing of the other.
         bool drawsAs(const Material& other) const {
             const auto kind = [](Shader shader) { return shader == Upright || shader == Untinted ? Textured : shader; };
             return kind(shader) == kind(other.shader) && sheet == other.sheet && minified == other.minified &&
@@ -124,8 +124,8 @@ private:
     };
 
     /// Where the vertices of a drawing of that material go, that may touch those pixels. A drawing joins the latest
-    /// lot of its material when no lot after that one touches a pixel that it may touch, and for its triangles, no
-    /// line of that lot either.
+    /// batch of its material when no batch after that one touches a pixel that it may touch, and for its triangles, no
+    /// line of that batch either.
     std::vector<Vertex>& _gather(const Material& material, std::span<const Rect> reach, bool lines = false);
     void _draw(Batch& batch);
 
