@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
+
 #include "game/doc.h"
 #include "platform/core/log.h"
 #include "platform/device/sdl/window.h"
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
         }
 
         options.size = parseSize(size);
+        options.drawOnce = parseDrawing(std::getenv(DRAWING_VARIABLE));
         Runtime runtime(options);
         game::Doc::launch();
         runtime.run();

@@ -38,7 +38,7 @@ std::optional<std::pair<int, int>> firstDifference(const Picture& one, const Pic
 
 Renderer::Renderer() {
     singleton<Window>();
-    _canvas = std::make_unique<GlCanvas>();
+    _startCanvas();
     Stage::inst().addEventListener(Stage::STOPPING, this, &Renderer::_freezeStage);
 }
 
@@ -71,10 +71,27 @@ bool Renderer::drawFrame(Size window) {
 
 void Renderer::finish() { _canvas->finish(); }
 
+void Renderer::setWay(Way way) {
+    _way = way;
+    _canvas->setDrawingInPieces(way != Way::Plainly);
+}
+
+const std::string& Renderer::driver() const { return _canvas->renderer(); }
+
+bool Renderer::drivenInSoftware() const { return _canvas->software(); }
+
+void Renderer::_startCanvas() {
+    _canvas = std::make_unique<GlCanvas>();
+    _canvas->setDrawingInPieces(_way != Way::Plainly);
+    // A software driver sets up a rectangle on the frame thread while its threads wait, one for each core; a GPU sets
+    // it up on its own.
+    _costs = _canvas->software() ? GpuCosts::here() : GpuCosts(1);
+}
+
 void Renderer::restoreContext() {
     _canvas->abandonContext();
     singleton<Window>().renewContext();
-    _canvas = std::make_unique<GlCanvas>();
+    _startCanvas();
     redrawWhole();  // the last frame went with the context
     showAgain();
 }
@@ -96,7 +113,8 @@ void Renderer::_update(const std::shared_ptr<Sheet>& target, Size size) {
         if (!_stats) _stats = make<StatsDisplay>();
         _stats->countFrame();
     }
-    FrameRecord record(size, _once || _counting);
+    const bool once = _way == Way::Once;
+    FrameRecord record(size, once || _counting);
     _drawLayers(record);
 
     const bool intact = target ? target->version() == _shownVersion : _windowKept;
@@ -114,16 +132,16 @@ void Renderer::_update(const std::shared_ptr<Sheet>& target, Size size) {
     _drawCalls = 0;
     std::optional<Occlusion> occlusion;
     const Rect whole = areaOf(size);
-    if (_counting || (_once && !changed.empty())) {
+    if (_counting || (once && !changed.empty())) {
         // A picture read again may come back blank, and its ink map goes with it: that has to be known first.
         for (const Drawing& each : _shown.drawings()) {
             if (each.sheet && each.sheet.get() != target.get()) _canvas->upload(*each.sheet);
         }
     }
     if (_counting) {
-        occlusion.emplace(_shown.drawings(), size, std::span(&whole, 1));
-    } else if (_once && !changed.empty()) {
-        occlusion.emplace(_shown.drawings(), size, changed);
+        occlusion.emplace(_shown.drawings(), size, std::span(&whole, 1), _costs);
+    } else if (once && !changed.empty()) {
+        occlusion.emplace(_shown.drawings(), size, changed, _costs);
     }
     if (_counting) _count(*occlusion, size);
 
@@ -132,7 +150,7 @@ void Renderer::_update(const std::shared_ptr<Sheet>& target, Size size) {
         target ? _canvas->drawTo(target, false) : _canvas->drawToWindow(size);
         for (const Rect& each : changed) {
             _canvas->pushClip(each);
-            _once ? _shown.replay(*_canvas, &*occlusion) : _drawLayers(*_canvas);
+            once ? _shown.replay(*_canvas, &*occlusion) : _drawLayers(*_canvas);
             _canvas->popClip();
         }
         _canvas->flush();
@@ -142,7 +160,7 @@ void Renderer::_update(const std::shared_ptr<Sheet>& target, Size size) {
     _shown.forgetDrawings();
     _shownVersion = target ? target->version() : 0;
     _windowKept = !target;
-    if (_checking && target && (intact || _once)) _check(target, changed.size());
+    if (_checking && target && (intact || once)) _check(target, changed.size());
 }
 
 void Renderer::_drawLayers(FrameCanvas& canvas) {

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/core/singletons.h"
 #include "platform/display/bitmap.h"
 #include "platform/render/frame_record.h"
+#include "platform/render/gpu_costs.h"
 #include "platform/render/pixel_tally.h"
 
 namespace platform {
@@ -47,9 +49,22 @@ public:
     void showAgain() { _presentAgain = true; }
     /// Whether a frame may draw only what changed. Off, every frame draws everything.
     void setPartialDrawing(bool on) { _partial = on; }
-    /// Whether each pixel is drawn about once: what a later opaque drawing covers is left out, and so is what a
-    /// picture holds nothing in. Off, every drawing is drawn whole, the plain way.
-    void setDrawingOnce(bool on) { _once = on; }
+    /// How frames are drawn.
+    enum class Way {
+        /// Each pixel about once: what a later opaque drawing covers is left out, and so is what a picture holds
+        /// nothing in, and each pixel finds where it reads a picture from its own position. What pays on a software
+        /// driver.
+        Once,
+        /// Every drawing whole, each pixel reading its picture just as it does drawn once: what that has to equal.
+        Whole,
+        /// Every drawing whole, with texture coordinates at its corners: what a GPU takes best.
+        Plainly,
+    };
+    void setWay(Way way);
+    /// The driver's name for what draws, and whether that is a software rasterizer, on which drawing each pixel about
+    /// once pays; on a GPU, drawing plainly does.
+    const std::string& driver() const;
+    bool drivenInSoftware() const;
     /// Whether each frame counts, pixel by pixel, what it would draw whole, in the plain way and drawn once over. It is
     /// slow, and holds the pixels of every picture drawn: it is for measuring.
     void setCountingPixels(bool on) { _counting = on; }
@@ -81,6 +96,7 @@ private:
     void _check(const std::shared_ptr<Sheet>& target, size_t rectangles);
     void _count(const Occlusion& occlusion, Size size);
     void _freezeStage();
+    void _startCanvas();
 
     std::unique_ptr<GlCanvas> _canvas;
     std::optional<Bitmap> _frozenStage;
@@ -89,7 +105,8 @@ private:
     double _drawnShare = 0;
 
     bool _partial = true;
-    bool _once = true;
+    Way _way = Way::Once;
+    GpuCosts _costs{1};  ///< of the driver, for cutting drawings
     bool _counting = false;
     PixelCounts _plainCounts;
     PixelCounts _onceCounts;

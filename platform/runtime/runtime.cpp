@@ -120,6 +120,13 @@ Size parseSize(const std::string& text) {
     return size;
 }
 
+std::optional<bool> parseDrawing(const char* text) {
+    const std::string_view way = text ? text : "";
+    if (way.empty()) return std::nullopt;
+    if (way == "once" || way == "plainly") return way == "once";
+    throw Error("{} is '{}': give once or plainly, or leave it unset", DRAWING_VARIABLE, way);
+}
+
 struct Runtime::State {
     /// Let go last, once nothing more can be written.
     std::optional<StorageLock> lock;
@@ -166,7 +173,11 @@ Runtime::Runtime(const RuntimeOptions& options) : _state(std::make_unique<State>
     // The renderer draws the bitmaps, which lie beneath it. The entry only points at the renderer, which owns itself,
     // and goes before it.
     Singletons::install(std::shared_ptr<SheetDrawing>(std::shared_ptr<void>(), &renderer));
-    renderer.setDrawingOnce(options.drawOnce);
+    const bool software = renderer.drivenInSoftware();
+    const bool once = options.drawOnce.value_or(software);
+    renderer.setWay(once ? Renderer::Way::Once : Renderer::Way::Plainly);
+    const char* why = options.drawOnce ? "as asked" : software ? "a software rasterizer" : "a GPU";
+    log::info("Drawing {} on {}, {}", once ? "each pixel about once" : "plainly", renderer.driver(), why);
     if (options.checkFrames && !options.window) {
         _state->checkFrames = true;
         renderer.setCheckingFrames(true);

@@ -22,12 +22,16 @@ struct RuntimeOptions {
     /// frame drawn whole. A difference is logged as an error.
     bool checkFrames = false;
     /// Draws each pixel about once, leaving out what a later opaque drawing covers and where a picture holds nothing,
-    /// rather than every pixel of every drawing.
-    bool drawOnce = true;
+    /// rather than every pixel of every drawing. Unset, it does so on a software rasterizer only.
+    std::optional<bool> drawOnce;
 };
 
 /// Reads "1366x768". Throws an `Error` for anything else, or a size that no display has.
 Size parseSize(const std::string& text);
+/// Reads the way of drawing that `DRAWING_VARIABLE` asks for: "once", each pixel about once, or "plainly". Unset or
+/// empty, the driver decides. Throws an `Error` for anything else.
+std::optional<bool> parseDrawing(const char* text);
+constexpr const char* DRAWING_VARIABLE = "TOBBLER_DRAWING";
 
 /// The application object: it owns every singleton and turns the frame loop.
 class Runtime {

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -11,7 +13,7 @@
 namespace platform {
 namespace {
 
-enum Attribute : GLuint { POSITION, TO_SHEET, SHEET_ORIGIN, COLOR };
+enum Attribute : GLuint { POSITION, TO_SHEET, SHEET_ORIGIN, TEXEL, COLOR };
 
 // Where a pixel reads its picture depends on the pixel alone: the map from the pixel's position to the picture is the
 // same at every corner of a drawing, so that a drawing cut into pieces reads each pixel exactly as it would whole.
@@ -47,6 +49,20 @@ constexpr const char* UPRIGHT_VERTEX_SHADER = R"(
 constexpr const char* UPRIGHT_FRAGMENT_BODY = R"(
     varying vec4 map;
     void main() { gl_FragColor = texture2D(sheet, map.xy + map.zw * gl_FragCoord.xy); })";
+// Drawn whole, a drawing carries its texture coordinates from its corners, as every GPU takes them: nothing depends
+// on where the driver puts a pixel's position, or on how finely it can tell it.
+constexpr const char* CORNERS_VERTEX_SHADER = R"(
+    attribute vec2 position; attribute vec2 texel; attribute vec4 color;
+    varying vec2 uv; varying lowp vec4 tint;
+    void main() { gl_Position = vec4(position, 0.0, 1.0); uv = texel; tint = color; })";
+constexpr const char* CORNERS_MAP = R"(
+    varying vec2 uv; varying lowp vec4 tint;
+    void main() {)";
+
+/// What a renderer's name says when it is a software rasterizer, in lower case.
+constexpr std::array SOFTWARE_RASTERIZERS{
+    "llvmpipe",   "softpipe", "swiftshader", "lavapipe", "swrast", "software rasterizer", "basic render driver",
+    "gdi generic"};
 
 /// How many batches of other drawings a drawing may be drawn before, at most, to join one of its kind.
 constexpr size_t BATCHES_PASSED = 16;
@@ -71,6 +87,7 @@ GLuint link(const char* vertexSource, const std::string& fragmentSource) {
     glBindAttribLocation(program, POSITION, "position");
     glBindAttribLocation(program, TO_SHEET, "toSheet");
     glBindAttribLocation(program, SHEET_ORIGIN, "sheetOrigin");
+    glBindAttribLocation(program, TEXEL, "texel");
     glBindAttribLocation(program, COLOR, "color");
     glLinkProgram(program);
     GLint linked = GL_FALSE;
@@ -103,25 +120,105 @@ struct GlCanvas::GlSheet : Sheet::GpuCopy {
     }
 };
 
+bool GlCanvas::softwareRasterizer(std::string_view renderer) {
+    std::string name(renderer);
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return std::ranges::any_of(SOFTWARE_RASTERIZERS,
+                               [&](std::string_view software) { return name.find(software) != std::string::npos; });
+}
+
 GlCanvas::GlCanvas() {
-    static_assert(FRAGMENT_BODIES.size() == Upright);
-    for (size_t i = 0; i < FRAGMENT_BODIES.size(); ++i)
-        _programs[i] = link(VERTEX_SHADER, std::string(FRAGMENT_HEAD) + FRAGMENT_MAP + FRAGMENT_BODIES[i]);
-    _programs[Upright] = link(UPRIGHT_VERTEX_SHADER, std::string(FRAGMENT_HEAD) + UPRIGHT_FRAGMENT_BODY);
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _renderer = renderer ? renderer : "";
+    _software = softwareRasterizer(_renderer);
+    _inPieces = _software;
+    _linkPrograms();
     const std::string_view extensions(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)));
     _mipmapsAnySize = extensions.find("GL_OES_texture_npot") != std::string_view::npos;
-    for (const Attribute attribute : {POSITION, TO_SHEET, SHEET_ORIGIN, COLOR}) glEnableVertexAttribArray(attribute);
+    for (const Attribute attribute : {POSITION, TO_SHEET, SHEET_ORIGIN, TEXEL, COLOR})
+        glEnableVertexAttribArray(attribute);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);
-    // A line of such a width covers just the pixels of the rectangle around it: those whose centres lie within.
-    std::array<GLfloat, 2> widths{};
-    glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, widths.data());
-    _linesOfRows = widths[1] >= LINE_ROWS;
-    if (_linesOfRows) glLineWidth(LINE_ROWS);
+    if (_inPieces) _tryLines();
 }
 
 GlCanvas::~GlCanvas() = default;  // the programs go with the context
+
+void GlCanvas::setDrawingInPieces(bool on) {
+    if (on == _inPieces) return;
+    flush();
+    _inPieces = on;
+    _linkPrograms();
+    if (on) _tryLines();
+    _bindTarget();  // which takes its measure for the pieces
+}
+
+void GlCanvas::_linkPrograms() {
+    std::array<unsigned, SHADER_COUNT>& programs = _programs[_inPieces];
+    if (programs[Solid] != 0) return;
+    static_assert(FRAGMENT_BODIES.size() == Upright);
+    const char* vertexShader = _inPieces ? VERTEX_SHADER : CORNERS_VERTEX_SHADER;
+    const std::string head = std::string(FRAGMENT_HEAD) + (_inPieces ? FRAGMENT_MAP : CORNERS_MAP);
+    for (size_t i = 0; i < FRAGMENT_BODIES.size(); ++i) programs[i] = link(vertexShader, head + FRAGMENT_BODIES[i]);
+    // From its corners, an upright picture carries no less than a turned one.
+    programs[Upright] = _inPieces ? link(UPRIGHT_VERTEX_SHADER, std::string(FRAGMENT_HEAD) + UPRIGHT_FRAGMENT_BODY)
+                                  : programs[Untinted];
+}
+
+void GlCanvas::_tryLines() {
+    if (std::exchange(_linesTried, true)) return;
+    std::array<GLfloat, 2> widths{};
+    glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, widths.data());
+    if (widths[1] < LINE_ROWS) return;
+    glLineWidth(LINE_ROWS);
+    // A line of an even width along the boundary between two rows of pixels may cover just the pixels whose centres
+    // lie in the rectangle around it, but the rules leave its ends to the driver, and a driver may take one a pixel
+    // short or long where the position that it is given falls a hair either side of the edge between two pixels. So
+    // short lines from and to whole pixels all across targets of a few widths, where those positions fall both ways,
+    // have to cover just their rectangles.
+    _linesOfRows = std::ranges::all_of(std::array{683, 1279}, [this](int width) { return _linesCoverJust(width); });
+}
+
+bool GlCanvas::_linesCoverJust(int width) {
+    constexpr int HEIGHT = 3 * LINE_ROWS;
+    constexpr int LENGTH = 3;
+    constexpr int EVERY = 7;
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, HEIGHT, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glViewport(0, 0, width, HEIGHT);
+    glScissor(0, 0, width, HEIGHT);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Batch batch{.material = {.shader = Solid, .blended = false}};
+    for (int left = 0; left + LENGTH <= width; left += EVERY) {
+        for (const int x : {left, left + LENGTH}) {
+            batch.lines.push_back(
+                {.x = static_cast<float>(2.0 * x / width - 1), .y = 0, .color = {0xFF, 0xFF, 0xFF, 0xFF}});
+        }
+    }
+    _draw(batch);
+    --_drawCalls;
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * HEIGHT * 4);
+    glReadPixels(0, 0, width, HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool inside = y / LINE_ROWS == 1 && x % EVERY < LENGTH && x - x % EVERY + LENGTH <= width;
+            if ((pixels[(static_cast<size_t>(y) * width + x) * 4] != 0) != inside) return false;
+        }
+    }
+    return true;
+}
 
 void GlCanvas::drawTo(const std::shared_ptr<Sheet>& sheet, bool kept) {
     sheet->forgetInk();
@@ -191,7 +288,7 @@ void GlCanvas::flush() {
 
 void GlCanvas::_draw(Batch& batch) {
     const Material& material = batch.material;
-    glUseProgram(_programs[material.shader]);
+    glUseProgram(_programs[_inPieces][material.shader]);
     if (material.sheet) _bindSheet(*material.sheet, material.minified);
     (material.blended ? glEnable : glDisable)(GL_BLEND);
     for (const auto& [vertices, mode] : {std::pair{&batch.triangles, GL_TRIANGLES}, {&batch.lines, GL_LINES}}) {
@@ -200,6 +297,7 @@ void GlCanvas::_draw(Batch& batch) {
         glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.x);
         glVertexAttribPointer(TO_SHEET, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.toSheet);
         glVertexAttribPointer(SHEET_ORIGIN, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.sheetOrigin);
+        glVertexAttribPointer(TEXEL, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texel);
         glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
         glDrawArrays(mode, 0, static_cast<GLsizei>(vertices->size()));
         ++_drawCalls;
@@ -339,7 +437,7 @@ void GlCanvas::_bindTarget() {
     // target. Some drivers take in a new target's height only when they first read or draw in it, not when they clear
     // it whole: until then every pixel stands as many rows off as the last target was higher or lower, and reads its
     // picture from there. Reading a pixel of the new target makes them take it in before anything is drawn.
-    if (width > 0 && height > 0) {
+    if (_inPieces && width > 0 && height > 0) {
         std::array<uint8_t, 4> pixel{};
         glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
     }
@@ -367,22 +465,22 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
     const Rect& target = _targetArea();
     const double down = _target ? 1 : -1;
     const Matrix toClip{2 / target.width, 0, 0, 2 * down / target.height, -1, -down};
-    // From the pixel's position, as the shader sees it, to the picture.
-    const Matrix fromPixel = _target ? Matrix{} : Matrix{1, 0, 0, -1, 0, target.height};
-    const Matrix toSheet = Matrix{uv.width / area.width,
-                                  0,
-                                  0,
-                                  uv.height / area.height,
-                                  uv.x - area.x * uv.width / area.width,
-                                  uv.y - area.y * uv.height / area.height} *
-                           state.matrix.inverted() * fromPixel;
-    Vertex vertex{.toSheet = {static_cast<float>(toSheet.a), static_cast<float>(toSheet.b),
-                              static_cast<float>(toSheet.c), static_cast<float>(toSheet.d)},
-                  .sheetOrigin = {static_cast<float>(toSheet.tx), static_cast<float>(toSheet.ty)},
-                  .color = premultiplied(color, state.alpha)};
-    if (!std::isfinite(toSheet.a + toSheet.b + toSheet.c + toSheet.d + toSheet.tx + toSheet.ty)) {
-        vertex.toSheet = {};  // it covers no pixel
-        vertex.sheetOrigin = {};
+    Vertex vertex{.color = premultiplied(color, state.alpha)};
+    if (_inPieces) {
+        // From the pixel's position, as the shader sees it, to the picture.
+        const Matrix fromPixel = _target ? Matrix{} : Matrix{1, 0, 0, -1, 0, target.height};
+        const Matrix toSheet = Matrix{uv.width / area.width,
+                                      0,
+                                      0,
+                                      uv.height / area.height,
+                                      uv.x - area.x * uv.width / area.width,
+                                      uv.y - area.y * uv.height / area.height} *
+                               state.matrix.inverted() * fromPixel;
+        if (std::isfinite(toSheet.a + toSheet.b + toSheet.c + toSheet.d + toSheet.tx + toSheet.ty)) {
+            vertex.toSheet = {static_cast<float>(toSheet.a), static_cast<float>(toSheet.b),
+                              static_cast<float>(toSheet.c), static_cast<float>(toSheet.d)};
+            vertex.sheetOrigin = {static_cast<float>(toSheet.tx), static_cast<float>(toSheet.ty)};
+        }  // else it covers no pixel
     }
     std::vector<Vertex>* vertices = nullptr;
     const auto corner = [&](Point pixel) {
@@ -397,13 +495,17 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
             corner(each);
     };
 
-    if (pieces.empty() || !upright(state.matrix)) {
+    if (pieces.empty() || !_inPieces || !upright(state.matrix)) {
         const Rect reach = bounds.enclosingPixels().intersection(visibleArea());
         Material whole = material;
-        whole.blended = material.blended && crop.opaqueFrom > 0;
+        // Pieces that need no blending say nothing of the rest of a drawing drawn whole.
+        whole.blended = material.blended && (crop.opaqueFrom > 0 || !pieces.empty());
         vertices = &_gather(whole, std::span(&reach, 1));
-        for (const Point each : {Point{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}})
+        for (const Point each : {Point{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}}) {
+            vertex.texel = {static_cast<float>(uv.x + each.x * uv.width),
+                            static_cast<float>(uv.y + each.y * uv.height)};
             corner(state.matrix.apply(Point{area.x + each.x * area.width, area.y + each.y * area.height}));
+        }
         return;
     }
     // Where a piece does not cut the drawing, its edge is the drawing's own, to the last bit.

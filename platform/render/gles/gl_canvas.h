@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/texture.h"
@@ -16,8 +18,22 @@ namespace platform {
 /// dearly. It needs a current context.
 class GlCanvas : public FrameCanvas {
 public:
+    /// Whether a renderer of that name, as the driver gives it, is a software rasterizer: one that draws on the
+    /// processor's own cores.
+    static bool softwareRasterizer(std::string_view renderer);
+
     GlCanvas();
     ~GlCanvas() override;
+
+    /// The driver's name for what draws.
+    const std::string& renderer() const { return _renderer; }
+    /// Whether what draws is a software rasterizer.
+    bool software() const { return _software; }
+    /// Whether a drawing may be cut into pieces. Then each pixel finds where it reads the picture from its own
+    /// position, so that a piece reads just what the whole drawing would, and pieces in whole bands are drawn as wide
+    /// lines where the driver has them: what pays on a software driver. Otherwise every drawing is drawn whole, with
+    /// texture coordinates at its corners. At first, on a software rasterizer only.
+    void setDrawingInPieces(bool on);
 
     /// Unless `kept`, what is drawn into the sheet may be lost with the context.
     void drawTo(const std::shared_ptr<Sheet>& sheet, bool kept = true);
@@ -58,6 +74,7 @@ private:
         float x = 0, y = 0;
         std::array<float, 4> toSheet;  ///< from the pixel's position to the sheet, across and down
         std::array<float, 2> sheetOrigin;
+        std::array<float, 2> texel;  ///< at this corner, for a drawing drawn whole from its corners
         std::array<uint8_t, 4> color;
     };
     struct Material {
@@ -96,9 +113,19 @@ private:
 
     std::shared_ptr<bool> _context =
         std::make_shared<bool>();  ///< sheets watch it, to know that their copies are valid
-    std::array<unsigned, SHADER_COUNT> _programs{};
+    void _linkPrograms();
+    /// Finds whether the driver draws lines as wide as a band just over the rectangles around them.
+    void _tryLines();
+    /// Whether they cover just their rectangles in a target of that width.
+    bool _linesCoverJust(int width);
+
+    std::string _renderer;
+    bool _software = false;
+    bool _inPieces = false;
+    std::array<std::array<unsigned, SHADER_COUNT>, 2> _programs{};  ///< drawn from the corners, and in pieces
     bool _mipmapsAnySize = false;
-    bool _linesOfRows = false;  ///< whether the driver draws lines as wide as a band
+    bool _linesTried = false;
+    bool _linesOfRows = false;  ///< whether the driver draws lines as wide as a band, just over their rectangles
 
     std::shared_ptr<Sheet> _target;  ///< null for the window
     std::vector<std::weak_ptr<Sheet>> _unread;

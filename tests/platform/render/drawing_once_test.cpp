@@ -97,8 +97,9 @@ protected:
         sheet->mapInk();
         return Texture(sheet);
     }
-    Picture frame(bool once) {
-        Renderer::inst().setDrawingOnce(once);
+    Picture frame(bool once) { return frame(once ? Renderer::Way::Once : Renderer::Way::Whole); }
+    Picture frame(Renderer::Way way) {
+        Renderer::inst().setWay(way);
         Renderer::inst().redrawWhole();
         return runtime.screenshot();
     }
@@ -172,6 +173,23 @@ TEST_F(DrawingOnce, CutsPicturesAnywhereAndAtAnySizeWithoutMovingAPixel) {
         cover->setScale(scale);
         beneath->setPosition(y / 3, x / 5);
         EXPECT_EQ(frame(true), frame(false)) << x << ", " << y << " at " << scale;
+    }
+}
+
+TEST_F(DrawingOnce, LooksTheSameDrawnPlainlyWithTheTextureCoordinatesOfTheCorners) {
+    // Texture coordinates carried from the corners land where each pixel's own position puts them, give or take
+    // rounding, however the pictures are placed, scaled, turned, faded or masked.
+    const auto farthest = [](const Picture& one, const Picture& other) {
+        int most = 0;
+        for (size_t i = 0; i < one.rgba.size(); ++i) most = std::max(most, std::abs(one.rgba[i] - other.rgba[i]));
+        return most;
+    };
+    for (const double scale : {1.0, 1.37, 0.4}) {
+        cover->setPosition(8.3, 4.7);
+        cover->setScale(scale);
+        const Picture plainly = frame(Renderer::Way::Plainly);
+        ASSERT_EQ(plainly.width, DISPLAY.width);
+        EXPECT_LE(farthest(plainly, frame(Renderer::Way::Once)), 1) << scale;
     }
 }
 
@@ -345,7 +363,7 @@ TEST(Occlusion, PiecesThatNothingShowsThroughAreDrawnUnblendedWhereThatIsWorthAC
 }
 
 TEST_F(DrawingOnce, IsCheckedAgainstThePlainWayFrameByFrame) {
-    Renderer::inst().setDrawingOnce(true);
+    Renderer::inst().setWay(Renderer::Way::Once);
     Renderer::inst().setCheckingFrames(true);
     for (int x = 0; x < 40; x += 7) {
         cover->setX(x);

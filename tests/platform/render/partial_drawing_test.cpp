@@ -63,7 +63,20 @@ TEST_F(PartialDrawing, AFrameInWhichNothingShownChangedDrawsNothing) {
     EXPECT_EQ(drawnPixels(), 0);
 }
 
-TEST_F(PartialDrawing, AChangeDrawsWhereItWasAndWhereItIsAndEqualsAFullRedraw) {
+/// The same, drawn each way: each pixel about once, and plainly.
+class PartialDrawingEachWay : public PartialDrawing, public testing::WithParamInterface<Renderer::Way> {
+protected:
+    PartialDrawingEachWay() {
+        Renderer::inst().setWay(GetParam());
+        Renderer::inst().redrawWhole();
+        runtime.draw();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, PartialDrawingEachWay, testing::Values(Renderer::Way::Once, Renderer::Way::Plainly),
+                         [](const auto& way) { return way.param == Renderer::Way::Once ? "Once" : "Plainly"; });
+
+TEST_P(PartialDrawingEachWay, AChangeDrawsWhereItWasAndWhereItIsAndEqualsAFullRedraw) {
     struct Case {
         const char* what;
         std::function<void()> change;

@@ -156,7 +156,7 @@ TEST_F(Rendering, APictureAsItIsLooksTheSameInACallWithTintedAndTurnedOnesOfItsS
 }
 
 TEST_F(Rendering, APictureJoinsAnEarlierCallOfItsSheetUnlessWhatCameBetweenOverlapsIt) {
-    Renderer::inst().setDrawingOnce(false);  // each drawing whole, where it is
+    Renderer::inst().setWay(Renderer::Way::Whole);  // each drawing whole, where it is
     const Texture red(blocks({{RED}}, 20));
     const Texture blue(blocks({{0x800000FF}}, 20));
     stage.add<Image>(red);

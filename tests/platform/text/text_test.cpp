@@ -83,7 +83,7 @@ TEST_F(Text, IsDrawnOnlyWhereItsLettersLeaveInkAndLooksTheSame) {
     stage.add<TextField>(512, 384, "i          i\n\n\ni          i", TextFormat{.size = 60, .color = 0xFFE080});
     Renderer& renderer = Renderer::inst();
     const auto frame = [&](bool once) {
-        renderer.setDrawingOnce(once);
+        renderer.setWay(once ? Renderer::Way::Once : Renderer::Way::Whole);
         renderer.redrawWhole();
         return runtime.screenshot();
     };

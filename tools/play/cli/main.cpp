@@ -35,8 +35,14 @@ int main(int argc, char** argv) {
         app.add_flag("--check-frames", options.checkFrames,
                      "Draw after every step, and fail if a frame drawn in part differs from a full redraw");
 
-        app.add_flag("!--draw-plainly", options.drawOnce,
-                     "Draw every pixel of every drawing, rather than each pixel about once");
+        bool plainly = false;
+        bool once = false;
+        auto* plainFlag =
+            app.add_flag("--draw-plainly", plainly,
+                         "Draw every pixel of every drawing, as on a GPU, rather than as the driver suits");
+        app.add_flag("--draw-once", once,
+                     "Draw each pixel about once, as on a software driver, rather than as the driver suits")
+            ->excludes(plainFlag);
 
         std::string path;
         std::string language = "en";
@@ -64,6 +70,7 @@ int main(int argc, char** argv) {
         if (benchOptions.cores > 0) useCores(benchOptions.cores);
 
         options.size = parseSize(size);
+        if (plainly || once) options.drawOnce = once;
         if (!startFrom.empty() && !options.storage.empty()) throw Error("--from and --storage exclude each other");
         Player player = startFrom.empty() ? Player(options) : Player(options, startFrom);
         if (*script) runScriptFile(player, path);

@@ -1,0 +1,49 @@
+#include "platform/core/error.h"
+#include "platform/render/gles/gl_canvas.h"
+#include "platform/render/renderer.h"
+#include "tests/support/headless.h"
+
+namespace tests {
+namespace {
+
+using namespace platform;
+
+TEST(DrawingWay, ASoftwareRasterizerIsToldFromAGpuByItsName) {
+    for (const auto& [renderer, software] : std::initializer_list<std::pair<const char*, bool>>{
+             {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+             {"softpipe", true},
+             {"Google SwiftShader", true},
+             {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader driver)", true},
+             {"zink (llvmpipe (LLVM 15.0.6, 256 bits))", true},
+             {"Microsoft Basic Render Driver", true},
+             {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+             {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+             {"Mali-G78", false},
+             {"Adreno (TM) 640", false},
+             {"Apple M1", false},
+             {"", false},
+         }) {
+        EXPECT_EQ(GlCanvas::softwareRasterizer(renderer), software) << renderer;
+    }
+}
+
+TEST(DrawingWay, IsAskedForOnceOrPlainlyOrLeftToTheDriver) {
+    EXPECT_EQ(parseDrawing(nullptr), std::nullopt);
+    EXPECT_EQ(parseDrawing(""), std::nullopt);
+    EXPECT_EQ(parseDrawing("once"), true);
+    EXPECT_EQ(parseDrawing("plainly"), false);
+    for (const char* wrong : {"Once", "plain", "1", " once"}) EXPECT_THROW(parseDrawing(wrong), Error) << wrong;
+}
+
+class DrawingWayAtStart : public Headless {};
+
+TEST_F(DrawingWayAtStart, IsNamedWithTheDriverInOneLine) {
+    const Renderer& renderer = Renderer::inst();
+    EXPECT_EQ(logged.count("Drawing "), 1);
+    EXPECT_EQ(logged.count(renderer.drivenInSoftware() ? "Drawing each pixel about once on " + renderer.driver()
+                                                       : "Drawing plainly on " + renderer.driver()),
+              1);
+}
+
+}  // namespace
+}  // namespace tests
