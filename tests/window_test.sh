@@ -46,6 +46,9 @@ pixel() {
 
 # click X Y, in pixels
 click() { xdotool mousemove "$1" "$2" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 sleep 0.3; }
+# message_box: the size and place, as WxH+X+Y, of a window called Tobbler that SDL made with no class, as its message box
+message_box() { xwininfo -root -tree | sed -n 's/.*"Tobbler": ()  *\([0-9x+]*\) .*/\1/p' | grep .; }
+shows_a_message_box() { message_box >/dev/null; }  # which needs the display's own fonts
 reported() { grep -qs -- "$1" "$scratch/storage/analytics.log"; }
 
 chooses_french() {
@@ -85,6 +88,14 @@ DISPLAY='' SDL_AUDIODRIVER=none "$program" --storage "$scratch/storage" 2>"$scra
 [[ $(wc -l <"$scratch/second") == 1 ]] && grep -q "another copy" "$scratch/second" ||
     fail "A second copy did not say in one line that another plays: $(cat "$scratch/second")"
 [[ $(cat "$scratch/storage/tobbler_3.json") == "$saved" ]] || fail "A second copy changed the save."
+# With a display it also says so in a message box, and ends once that is closed.
+SDL_AUDIODRIVER=none "$program" --storage "$scratch/storage" 2>"$scratch/second" &
+second=$!
+eventually "A second copy showed no message box." shows_a_message_box
+IFS='x+' read -r box_width box_height box_left box_top < <(message_box)
+click $((box_left + box_width / 2)) $((box_top + box_height - 27))  # OK
+wait "$second" && fail "A second copy with a display played."
+[[ $(cat "$scratch/storage/tobbler_3.json") == "$saved" ]] || fail "A second copy with a display changed the save."
 kill -TERM "$game"
 wait "$game" || fail "It did not end cleanly when it was asked to."
 [[ $(grep -ci "audio device" "$scratch/log") == 1 ]] || fail "It did not say, once, that there is no audio device."
