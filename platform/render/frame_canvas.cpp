@@ -1,5 +1,6 @@
 #include "platform/render/frame_canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
@@ -8,17 +9,25 @@
 
 namespace platform {
 
+void FrameCanvas::setSubpixelBits(int bits) {
+    // Rounded to the nearest place, an edge moves by half a place at most; the slack allows twice that, and never less
+    // than it has always been. The rules ask for 4 bits at least.
+    constexpr int FEWEST_BITS = 4;
+    _edgeSlack = std::max(1.0 / 64, std::ldexp(1.0, -std::max(bits, FEWEST_BITS)));
+}
+
 int FrameCanvas::firstCentreFrom(double x) { return static_cast<int>(std::ceil(x - 0.5)); }
 int FrameCanvas::centresEndAt(double x) { return static_cast<int>(std::floor(x - 0.5)) + 1; }
 
 Rect FrameCanvas::mayCover(const Matrix& matrix, const Rect& area, const Rect& clip) {
-    constexpr double TO_CENTRE = 0.5 - EDGE_SLACK;
-    return matrix.apply(area).inflated(-TO_CENTRE, -TO_CENTRE).enclosingPixels().intersection(clip);
+    const double toCentre = 0.5 - edgeSlack();
+    return matrix.apply(area).inflated(-toCentre, -toCentre).enclosingPixels().intersection(clip);
 }
 
 FrameCanvas::Covered FrameCanvas::surelyCovers(const Rect& bounds) {
-    return {firstCentreFrom(bounds.left() + EDGE_SLACK), firstCentreFrom(bounds.top() + EDGE_SLACK),
-            centresEndAt(bounds.right() - EDGE_SLACK), centresEndAt(bounds.bottom() - EDGE_SLACK)};
+    const double slack = edgeSlack();
+    return {firstCentreFrom(bounds.left() + slack), firstCentreFrom(bounds.top() + slack),
+            centresEndAt(bounds.right() - slack), centresEndAt(bounds.bottom() - slack)};
 }
 
 bool FrameCanvas::minified(const Matrix& matrix, const Rect& area, const Sheet& sheet, const Rect& source) {

@@ -22,10 +22,12 @@ struct Crop {
 /// the same drawings.
 class FrameCanvas : public Canvas {
 public:
-    // Which pixels a drawing covers: those whose centres lie inside it. An edge that lands within `EDGE_SLACK` of a
+    // Which pixels a drawing covers: those whose centres lie inside it. An edge that lands within `edgeSlack()` of a
     // pixel's centre may still, after the GPU has rounded it, take the pixel in or leave it out, so a drawing may cover
     // the pixels whose centres lie within that much outside its edges, and surely covers those within that much inside.
-    static constexpr double EDGE_SLACK = 1.0 / 64;
+    static double edgeSlack() { return _edgeSlack; }
+    /// The GPU places corners to 1 / 2^`bits` of a pixel, as its driver says: the fewer, the farther an edge may move.
+    static void setSubpixelBits(int bits);
     /// Whether a drawing through `matrix` has its edges along the rows and the columns.
     static bool upright(const Matrix& matrix) { return matrix.b == 0 && matrix.c == 0; }
     /// The first pixel whose centre lies at `x` or beyond, and the first beyond the last whose centre lies at `x` or
@@ -43,7 +45,7 @@ public:
     /// Of a turned drawing of `area`, in its own units, where it surely covers the centres of pixels: `perPixel` of its
     /// units make a pixel of the target, along the axis that shrinks most.
     static Rect surelyCoveredArea(const Rect& area, double perPixel) {
-        return area.inflated(-EDGE_SLACK * perPixel, -EDGE_SLACK * perPixel);
+        return area.inflated(-edgeSlack() * perPixel, -edgeSlack() * perPixel);
     }
 
     /// Below this many pixels of the target to a pixel of the picture, a picture is drawn from smaller copies of
@@ -93,6 +95,7 @@ protected:
     virtual void _stamp(const Node& mask, const DrawState& state, bool adding) = 0;
 
 private:
+    inline static double _edgeSlack = 1.0 / 64;
     struct Clip {
         Rect area;                    ///< whole pixels
         const Node* shape = nullptr;  ///< of a mask that the clip alone does not make

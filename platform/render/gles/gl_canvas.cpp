@@ -140,6 +140,9 @@ GlCanvas::GlCanvas() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);
+    GLint subpixelBits = 0;
+    glGetIntegerv(GL_SUBPIXEL_BITS, &subpixelBits);
+    setSubpixelBits(subpixelBits);
     if (_inPieces) _tryLines();
 }
 

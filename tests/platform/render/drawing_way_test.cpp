@@ -1,4 +1,5 @@
 #include "platform/core/error.h"
+#include "platform/render/frame_canvas.h"
 #include "platform/render/gles/gl_canvas.h"
 #include "platform/render/renderer.h"
 #include "tests/support/headless.h"
@@ -33,6 +34,20 @@ TEST(DrawingWay, IsAskedForOnceOrPlainlyOrLeftToTheDriver) {
     EXPECT_EQ(parseDrawing("once"), true);
     EXPECT_EQ(parseDrawing("plainly"), false);
     for (const char* wrong : {"Once", "plain", "1", " once"}) EXPECT_THROW(parseDrawing(wrong), Error) << wrong;
+}
+
+TEST(DrawingWay, ADriverThatPlacesCornersCoarselyMayTakeInPixelCentresFartherFromAnEdge) {
+    // Each edge lies 0.03 of a pixel from a pixel's centre: to 1/16 of a pixel it may round past it, to 1/256 it does
+    // not.
+    const Rect area{0, 0, 10.47, 1};
+    const Rect clip{0, 0, 20, 1};
+    const double before = FrameCanvas::edgeSlack();
+    for (const auto& [bits, right] : std::initializer_list<std::pair<int, double>>{{8, 10}, {4, 11}, {0, 11}}) {
+        FrameCanvas::setSubpixelBits(bits);
+        EXPECT_EQ(FrameCanvas::mayCover({}, area, clip).right(), right) << bits;
+        EXPECT_EQ(FrameCanvas::surelyCovers(Rect{0.47, 0, 10, 1}).left, right == 10 ? 0 : 1) << bits;
+    }
+    FrameCanvas::setSubpixelBits(before == 1.0 / 64 ? 8 : 4);
 }
 
 class DrawingWayAtStart : public Headless {};
