@@ -29,6 +29,27 @@ Rect Rect::enclosingPixels() const {
     return between(std::floor(x), std::floor(y), std::ceil(right()), std::ceil(bottom()));
 }
 
+PixelRect PixelRect::within(const Rect& whole) {
+    if (whole.empty()) return {};
+    const auto left = static_cast<int>(whole.left());
+    const auto top = static_cast<int>(whole.top());
+    return {left, top, static_cast<int>(whole.right()) - left, static_cast<int>(whole.bottom()) - top};
+}
+
+PixelRect PixelRect::intersection(const PixelRect& other) const {
+    const int left = std::max(x, other.x);
+    const int top = std::max(y, other.y);
+    const PixelRect overlap{left, top, std::min(right(), other.right()) - left,
+                            std::min(bottom(), other.bottom()) - top};
+    return overlap.empty() ? PixelRect{} : overlap;
+}
+
+PixelRect PixelRect::united(const PixelRect& other) const {
+    const int left = std::min(x, other.x);
+    const int top = std::min(y, other.y);
+    return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
+}
+
 Matrix Matrix::placement(Point position, double scaleX, double scaleY, double rotation, Point pivot) {
     const double cos = rotation == 0 ? 1 : std::cos(rotation);
     const double sin = rotation == 0 ? 0 : std::sin(rotation);

@@ -60,6 +60,38 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// A rectangle of whole pixels: the columns from `x` and the rows from `y`, `width` and `height` of them.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    /// Of a target of that size.
+    static constexpr PixelRect of(Size size) { return {0, 0, size.width, size.height}; }
+    /// Of a rectangle whose edges lie between pixels, within the range of whole numbers.
+    static PixelRect within(const Rect& whole);
+
+    constexpr int left() const { return x; }
+    constexpr int top() const { return y; }
+    constexpr int right() const { return x + width; }
+    constexpr int bottom() const { return y + height; }
+    constexpr bool empty() const { return width <= 0 || height <= 0; }
+    /// Its pixels, counted where an `int` would overflow.
+    constexpr double pixels() const { return static_cast<double>(width) * height; }
+    constexpr Rect rect() const {
+        return {static_cast<double>(x), static_cast<double>(y), static_cast<double>(width),
+                static_cast<double>(height)};
+    }
+
+    /// True only for an overlap that holds a pixel.
+    bool intersects(const PixelRect& other) const { return !intersection(other).empty(); }
+    /// All zeros when the two do not overlap.
+    PixelRect intersection(const PixelRect& other) const;
+    PixelRect united(const PixelRect& other) const;
+    bool operator==(const PixelRect&) const = default;
+};
+
 /// An affine map: x' = a x + c y + tx, y' = b x + d y + ty.
 struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

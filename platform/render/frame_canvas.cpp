@@ -19,15 +19,17 @@ void FrameCanvas::setSubpixelBits(int bits) {
 int FrameCanvas::firstCentreFrom(double x) { return static_cast<int>(std::ceil(x - 0.5)); }
 int FrameCanvas::centresEndAt(double x) { return static_cast<int>(std::floor(x - 0.5)) + 1; }
 
-Rect FrameCanvas::mayCover(const Matrix& matrix, const Rect& area, const Rect& clip) {
+PixelRect FrameCanvas::mayCover(const Matrix& matrix, const Rect& area, const PixelRect& clip) {
     const double toCentre = 0.5 - edgeSlack();
-    return matrix.apply(area).inflated(-toCentre, -toCentre).enclosingPixels().intersection(clip);
+    return PixelRect::within(
+        matrix.apply(area).inflated(-toCentre, -toCentre).enclosingPixels().intersection(clip.rect()));
 }
 
-FrameCanvas::Covered FrameCanvas::surelyCovers(const Rect& bounds) {
+PixelRect FrameCanvas::surelyCovers(const Rect& bounds) {
     const double slack = edgeSlack();
-    return {firstCentreFrom(bounds.left() + slack), firstCentreFrom(bounds.top() + slack),
-            centresEndAt(bounds.right() - slack), centresEndAt(bounds.bottom() - slack)};
+    const int left = firstCentreFrom(bounds.left() + slack);
+    const int top = firstCentreFrom(bounds.top() + slack);
+    return {left, top, centresEndAt(bounds.right() - slack) - left, centresEndAt(bounds.bottom() - slack) - top};
 }
 
 bool FrameCanvas::minified(const Matrix& matrix, const Rect& area, const Sheet& sheet, const Rect& source) {

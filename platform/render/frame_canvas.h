@@ -13,7 +13,7 @@ namespace platform {
 /// canvas may draw more of it. From `opaqueFrom` on, the pieces are drawn without blending: they need nothing of what
 /// lies beneath them. With no pieces, the drawing is drawn whole, as its one piece.
 struct Crop {
-    std::span<const Rect> pieces;
+    std::span<const PixelRect> pieces;
     size_t opaqueFrom = SIZE_MAX;
 };
 
@@ -35,13 +35,10 @@ public:
     static int firstCentreFrom(double x);
     static int centresEndAt(double x);
     /// The whole pixels within `clip` whose centres a drawing of `area` through `matrix` may cover.
-    static Rect mayCover(const Matrix& matrix, const Rect& area, const Rect& clip);
+    static PixelRect mayCover(const Matrix& matrix, const Rect& area, const PixelRect& clip);
     /// Of an upright drawing that lies over `bounds` in the target's pixels, the whole pixels whose centres it surely
-    /// covers: the left and top ones, and the first beyond the right and bottom ones.
-    struct Covered {
-        int left, top, right, bottom;
-    };
-    static Covered surelyCovers(const Rect& bounds);
+    /// covers; none when it is too thin.
+    static PixelRect surelyCovers(const Rect& bounds);
     /// Of a turned drawing of `area`, in its own units, where it surely covers the centres of pixels: `perPixel` of its
     /// units make a pixel of the target, along the axis that shrinks most.
     static Rect surelyCoveredArea(const Rect& area, double perPixel) {

@@ -134,7 +134,7 @@ std::vector<std::pair<size_t, size_t>> commonRun(std::span<const uint64_t> befor
 }  // namespace
 
 FrameRecord::FrameRecord(Size target, bool keepDrawings) : _target(target), _keeping(keepDrawings) {
-    const Rect whole{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
+    const Rect whole = PixelRect::of(target).rect();
     _setTarget(whole);
     _clipFingerprints.push_back((Fingerprint(Kind::Clip) << whole).value());
 }
@@ -164,11 +164,11 @@ void FrameRecord::fill(const DrawState& state, const Rect& area, Color color, co
         _stampFingerprint = (Fingerprint(_stampFingerprint) << fingerprint()).value();
         return;
     }
-    const Rect pixels = mayCover(state.matrix, area, visibleArea());
+    const PixelRect pixels = mayCover(state.matrix, area, PixelRect::within(visibleArea()));
     // A drawing that holds no pixel's centre changes no pixel, wherever the GPU puts its edges: it need not be kept.
     if (pixels.empty()) return;
     _keep({.kind = Drawing::Kind::Fill, .state = state, .area = area, .color = color, .pixels = pixels});
-    _mark(fingerprint(), pixels);
+    _mark(fingerprint(), pixels.rect());
 }
 
 void FrameRecord::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint,
@@ -183,7 +183,7 @@ void FrameRecord::drawSheet(const DrawState& state, const Rect& area, Sheet& she
         _stampFingerprint = (Fingerprint(_stampFingerprint) << fingerprint()).value();
         return;
     }
-    const Rect pixels = mayCover(state.matrix, area, visibleArea());
+    const PixelRect pixels = mayCover(state.matrix, area, PixelRect::within(visibleArea()));
     if (pixels.empty()) return;
     _keep({.kind = Drawing::Kind::Sheet,
            .state = state,
@@ -192,7 +192,7 @@ void FrameRecord::drawSheet(const DrawState& state, const Rect& area, Sheet& she
            .color = tint,
            .sheet = sheet.shared_from_this(),
            .pixels = pixels});
-    _mark(fingerprint(), pixels);
+    _mark(fingerprint(), pixels.rect());
 }
 
 void FrameRecord::pushMask(const Node& mask, const DrawState& state) {
@@ -224,7 +224,7 @@ void FrameRecord::_mark(uint64_t fingerprint, const Rect& pixels) {
 void FrameRecord::_keep(Drawing drawing) {
     if (!_keeping || _stamping()) return;
     drawing.shaped = _shaped();
-    drawing.clip = visibleArea();
+    drawing.clip = PixelRect::within(visibleArea());
     _drawings.push_back(std::move(drawing));
 }
 
@@ -255,7 +255,7 @@ void FrameRecord::replay(FrameCanvas& canvas, const Occlusion* occlusion) const 
 }
 
 std::vector<Rect> FrameRecord::changedSince(const FrameRecord& before, double atMost) const {
-    const Rect whole{0, 0, static_cast<double>(_target.width), static_cast<double>(_target.height)};
+    const Rect whole = PixelRect::of(_target).rect();
     if (before._target != _target) return {whole};
 
     // What both frames begin and end with is the same; only the middles need matching.

@@ -24,8 +24,8 @@ struct Drawing {
     std::shared_ptr<Sheet>
         sheet;  ///< held, as a text may make a new picture and let the last go while the frame is drawn
     const Node* mask = nullptr;
-    Rect clip;    ///< the pixels that could show when it was made
-    Rect pixels;  ///< whole, within the clip: of a fill or a sheet, those whose centres it may cover
+    PixelRect clip;    ///< the pixels that could show when it was made
+    PixelRect pixels;  ///< within the clip: of a fill or a sheet, those whose centres it may cover
 };
 
 /// A canvas that draws nothing, and remembers instead what each drawing would do to the pixels: a fingerprint of all

@@ -34,11 +34,11 @@ void InkLook::_runs(Take take, Runs& runs) const {
     runs.settle(_toPicture.a < 0);
 }
 
-InkLook::InkLook(const Drawing& drawing, const Rect& pixels, std::vector<InkMap::Cells>& cells,
+InkLook::InkLook(const Drawing& drawing, const PixelRect& pixels, std::vector<InkMap::Cells>& cells,
                  std::vector<InkMap::Cells>& scratch)
     : _matrix(drawing.state.matrix),
       _clip(drawing.clip),
-      _pixels{static_cast<int>(pixels.left()), static_cast<int>(pixels.right())},
+      _pixels{pixels.left(), pixels.right()},
       _cells(cells),
       _scratch(scratch) {
     if (!invertible(_matrix)) return;
@@ -125,14 +125,13 @@ void InkLook::_mapPicture(const Drawing& drawing) {
     _opaqueAll = _ink && ink.opaque(sourceHeld.inflated(_reach, _reach));
 }
 
-void InkLook::_settleUpright(const Drawing& drawing, const Rect& pixels) {
-    const FrameCanvas::Covered covered = FrameCanvas::surelyCovers(_matrix.apply(drawing.area));
-    _inside = {std::max(covered.left, static_cast<int>(_clip.left())),
-               std::min(covered.right, static_cast<int>(_clip.right()))};
-    _insideTop = std::max(covered.top, static_cast<int>(_clip.top()));
-    _insideBottom = std::min(covered.bottom, static_cast<int>(_clip.bottom()));
+void InkLook::_settleUpright(const Drawing& drawing, const PixelRect& pixels) {
+    const PixelRect covered = FrameCanvas::surelyCovers(_matrix.apply(drawing.area));
+    _inside = {std::max(covered.left(), _clip.left()), std::min(covered.right(), _clip.right())};
+    _insideTop = std::max(covered.top(), _clip.top());
+    _insideBottom = std::min(covered.bottom(), _clip.bottom());
     if (!_ink) return;
-    const InkMap::Cells rows = _rows(static_cast<int>(pixels.top()), static_cast<int>(pixels.bottom()));
+    const InkMap::Cells rows = _rows(pixels.top(), pixels.bottom());
     _inkedColumns = _columns(_pixels);
     _inkedEverywhere = _ink->noneClear(_inkedColumns, rows);
     _opaqueWhereverDrawn = _ink->allOpaque(_inkedColumns, rows);

@@ -15,7 +15,7 @@ namespace platform {
 class InkLook {
 public:
     /// Of `drawing` where it meets `pixels`. The cells are for the work.
-    InkLook(const Drawing& drawing, const Rect& pixels, std::vector<InkMap::Cells>& cells,
+    InkLook(const Drawing& drawing, const PixelRect& pixels, std::vector<InkMap::Cells>& cells,
             std::vector<InkMap::Cells>& scratch);
 
     bool upright() const { return _upright; }
@@ -36,7 +36,7 @@ private:
     /// From the display's pixels to those that the sheet's picture holds.
     void _mapPicture(const Drawing& drawing);
     /// Of an upright drawing, what every row shares.
-    void _settleUpright(const Drawing& drawing, const Rect& pixels);
+    void _settleUpright(const Drawing& drawing, const PixelRect& pixels);
     /// The pixels within the clip whose centres lie inside a turned drawing, on every row from `high` to `low`.
     Run _turnedInside(double high, double low) const;
     /// Into `runs`, the pixels of `within` on the rows from `top` to `bottom` of an upright picture that read only
@@ -57,7 +57,7 @@ private:
     void _runs(Take take, Runs& runs) const;
 
     const Matrix& _matrix;
-    const Rect& _clip;
+    const PixelRect& _clip;
     Run _pixels;  ///< across, of those whose centres it may cover
     std::vector<InkMap::Cells>& _cells;
     std::vector<InkMap::Cells>& _scratch;

@@ -16,13 +16,12 @@ constexpr int BAND = FrameCanvas::BAND;
 /// taking the run in down to `bottom`, when their edges lie near enough and it would take in none of the other pieces
 /// that `counts`, whose pixels would then be drawn twice; empty when it cannot.
 template <class Counts>
-Rect widened(std::span<const Rect> pieces, size_t upper, int left, int right, int bottom, Counts counts) {
+PixelRect widened(std::span<const PixelRect> pieces, size_t upper, int left, int right, int bottom, Counts counts) {
     constexpr int NEAR = Occlusion::SLACK / 2;
-    const Rect& piece = pieces[upper];
+    const PixelRect& piece = pieces[upper];
     if (std::abs(left - piece.left()) > NEAR || std::abs(right - piece.right()) > NEAR) return {};
-    const double from = std::min<double>(piece.left(), left);
-    const double to = std::max<double>(piece.right(), right);
-    const Rect wider{from, piece.top(), to - from, bottom - piece.top()};
+    const int from = std::min(piece.left(), left);
+    const PixelRect wider{from, piece.top(), std::max(piece.right(), right) - from, bottom - piece.top()};
     for (size_t other = 0; other < pieces.size(); ++other) {
         if (other != upper && counts(other) && pieces[other].intersects(wider)) return {};
     }
@@ -46,7 +45,7 @@ public:
         // Of each band, the first drawing in it: a drawing covers something only where there is one before it.
         _firstIn.assign(_covered.size(), UINT32_MAX);
         for (size_t index = 0; index < drawings.size(); ++index) {
-            const Rect pixels = _mine(_occlusion._gone(drawings[index]));
+            const PixelRect pixels = _mine(_occlusion._gone(drawings[index]));
             for (int band = _bandAt(pixels.top()); band * BAND < pixels.bottom(); ++band)
                 _firstIn[_slot(band)] = std::min(_firstIn[_slot(band)], static_cast<uint32_t>(index));
         }
@@ -58,7 +57,7 @@ public:
     }
 
     const Cut& cutOf(size_t index) const { return _cuts[index]; }
-    std::span<const Rect> piecesOf(size_t index) const {
+    std::span<const PixelRect> piecesOf(size_t index) const {
         return std::span(_pieces).subspan(_cuts[index].first, _cuts[index].count);
     }
     /// Whether the piece at `index` of those that the stretch cut needs nothing of what lies beneath it.
@@ -68,20 +67,17 @@ public:
 
 private:
     /// The rows of `pixels` that lie in this stretch.
-    Rect _mine(const Rect& pixels) const {
-        const double top = std::max<double>(pixels.top(), _first * BAND);
-        const double bottom = std::min<double>(pixels.bottom(), _last * BAND);
-        if (pixels.empty() || top >= bottom) return {};
-        return {pixels.x, top, pixels.width, bottom - top};
+    PixelRect _mine(const PixelRect& pixels) const {
+        return pixels.intersection({pixels.x, _first * BAND, pixels.width, (_last - _first) * BAND});
     }
-    static int _bandAt(double row) { return static_cast<int>(row) / BAND; }
+    static int _bandAt(int row) { return row / BAND; }
     size_t _slot(int band) const { return static_cast<size_t>(band - _first); }
 
     void _clear(const Drawing& drawing, size_t index) {
-        const Rect pixels = _mine(_occlusion._gone(drawing));
+        const PixelRect pixels = _mine(_occlusion._gone(drawing));
         if (pixels.empty()) return;
-        const auto left = static_cast<int>(pixels.left());
-        const auto right = static_cast<int>(pixels.right());
+        const int left = pixels.left();
+        const int right = pixels.right();
         for (int band = _bandAt(pixels.top()); band * BAND < pixels.bottom(); ++band) {
             if (!_covered[_slot(band)].hold(left, right)) {
                 _cuts[index].shows = true;
@@ -92,13 +88,13 @@ private:
     }
 
     void _cut(const Drawing& drawing, size_t index) {
-        const Rect pixels = _mine(_occlusion._gone(drawing));
+        const PixelRect pixels = _mine(_occlusion._gone(drawing));
         if (pixels.empty()) return;  // the canvas would pass it over
         const InkLook look(drawing, pixels, _cells, _cellScratch);
-        const auto left = static_cast<int>(pixels.left());
-        const auto right = static_cast<int>(pixels.right());
-        const auto top = static_cast<int>(pixels.top());
-        const auto bottom = static_cast<int>(pixels.bottom());
+        const int left = pixels.left();
+        const int right = pixels.right();
+        const int top = pixels.top();
+        const int bottom = pixels.bottom();
         Cut& cut = _cuts[index];
         cut.first = static_cast<uint32_t>(_pieces.size());
         cut.upright = look.upright();
@@ -141,17 +137,15 @@ private:
 
     /// Whether every pixel of a piece of the drawing just cut, which begins in `firstBand`, is one that it covers
     /// opaquely or that a later drawing covers.
-    bool _needsNothingBeneath(const Rect& piece, int firstBand) const {
-        const auto left = static_cast<int>(piece.left());
-        const auto right = static_cast<int>(piece.right());
-        for (int band = static_cast<int>(piece.top()) / BAND; band * BAND < piece.bottom(); ++band) {
-            if (!_harmless[static_cast<size_t>(band - firstBand)].hold(left, right)) return false;
+    bool _needsNothingBeneath(const PixelRect& piece, int firstBand) const {
+        for (int band = piece.top() / BAND; band * BAND < piece.bottom(); ++band) {
+            if (!_harmless[static_cast<size_t>(band - firstBand)].hold(piece.left(), piece.right())) return false;
         }
         return true;
     }
 
-    void _coverWhole(const Rect& pixels) {
-        const Runs across{{static_cast<int>(pixels.left()), static_cast<int>(pixels.right())}};
+    void _coverWhole(const PixelRect& pixels) {
+        const Runs across{{pixels.left(), pixels.right()}};
         for (int band = _first; band < _last; ++band) {
             const int bandTop = band * BAND;
             if (bandTop >= pixels.top() && std::min(bandTop + BAND, _occlusion._height) <= pixels.bottom())
@@ -168,17 +162,16 @@ private:
         auto above = _ending.begin();
         for (const Run& run : _shown) {
             while (above != _ending.end() && _pieces[*above].right() < run.left - SLACK / 2) ++above;
-            const Rect wider = above == _ending.end()
-                                   ? Rect{}
-                                   : widened(std::span(_pieces).subspan(first), *above - first, run.left, run.right,
-                                             bottom, [](size_t) { return true; });
+            const PixelRect wider = above == _ending.end()
+                                        ? PixelRect{}
+                                        : widened(std::span(_pieces).subspan(first), *above - first, run.left,
+                                                  run.right, bottom, [](size_t) { return true; });
             if (!wider.empty()) {
                 _pieces[*above] = wider;
                 _stillEnding.push_back(*above++);
             } else {
                 _stillEnding.push_back(static_cast<uint32_t>(_pieces.size()));
-                _pieces.push_back({static_cast<double>(run.left), static_cast<double>(top),
-                                   static_cast<double>(run.right - run.left), static_cast<double>(bottom - top)});
+                _pieces.push_back({run.left, top, run.right - run.left, bottom - top});
             }
         }
         _ending.swap(_stillEnding);
@@ -191,7 +184,7 @@ private:
     std::vector<Runs> _covered;  ///< of each band
     std::vector<uint32_t> _firstIn;
     std::vector<Cut> _cuts;
-    std::vector<Rect> _pieces;
+    std::vector<PixelRect> _pieces;
     std::vector<bool> _opaquePiece;  ///< of each piece
 
     // Of the drawing being cut.
@@ -210,13 +203,18 @@ private:
 
 Occlusion::Occlusion(std::span<const Drawing> drawings, Size target, std::span<const Rect> within,
                      const GpuCosts& costs)
-    : _costs(costs), _rectangles(within), _height(target.height), _cuts(drawings.size()) {
-    for (const Rect& each : within) _within = _within.empty() ? each : _within.united(each);
-    _within = _within.intersection({0, 0, static_cast<double>(target.width), static_cast<double>(target.height)});
+    : _costs(costs), _height(target.height), _cuts(drawings.size()) {
+    const PixelRect whole = PixelRect::of(target);
+    for (const Rect& each : within) {
+        const PixelRect pixels = PixelRect::within(each.intersection(whole.rect()));
+        _rectangles.push_back(pixels);
+        _within = _within.empty() ? pixels : _within.united(pixels);
+    }
+    _within = _within.intersection(whole);
     if (_within.empty()) return;
 
-    const int first = static_cast<int>(_within.top()) / BAND;
-    const int bands = (static_cast<int>(_within.bottom()) + BAND - 1) / BAND - first;
+    const int first = _within.top() / BAND;
+    const int bands = (_within.bottom() + BAND - 1) / BAND - first;
     const std::vector<int> ends = _stretchEnds(drawings, first, bands);
     std::vector<Stretch> stretches;
     stretches.reserve(ends.size());
@@ -238,10 +236,10 @@ std::vector<int> Occlusion::_stretchEnds(std::span<const Drawing> drawings, int 
     // would keep one thread going long after the others. So each stretch takes about as many of those as the next.
     std::vector<int> reaching(static_cast<size_t>(bands) + 1);
     for (const Drawing& drawing : drawings) {
-        const Rect pixels = _gone(drawing);
+        const PixelRect pixels = _gone(drawing);
         if (pixels.empty()) continue;
-        ++reaching[static_cast<size_t>(static_cast<int>(pixels.top()) / BAND - first)];
-        --reaching[static_cast<size_t>((static_cast<int>(pixels.bottom()) + BAND - 1) / BAND - first)];
+        ++reaching[static_cast<size_t>(pixels.top() / BAND - first)];
+        --reaching[static_cast<size_t>((pixels.bottom() + BAND - 1) / BAND - first)];
     }
     std::vector<int> work(static_cast<size_t>(bands));
     int total = 0;
@@ -264,9 +262,9 @@ std::vector<int> Occlusion::_stretchEnds(std::span<const Drawing> drawings, int 
     return ends;
 }
 
-Rect Occlusion::_gone(const Drawing& drawing) const {
-    const Rect& pixels = drawing.kind == Drawing::Kind::Clear ? drawing.clip : drawing.pixels;
-    if (std::ranges::none_of(_rectangles, [&](const Rect& each) { return each.intersects(pixels); })) return {};
+PixelRect Occlusion::_gone(const Drawing& drawing) const {
+    const PixelRect& pixels = drawing.kind == Drawing::Kind::Clear ? drawing.clip : drawing.pixels;
+    if (std::ranges::none_of(_rectangles, [&](const PixelRect& each) { return each.intersects(pixels); })) return {};
     return pixels.intersection(_within);
 }
 
@@ -281,23 +279,23 @@ void Occlusion::_gather(const Drawing& drawing, size_t index, std::span<const St
         cut.upright = cut.upright || part.upright;
         cut.opaqueAll = cut.opaqueAll || part.opaqueAll;
         const size_t begun = _pieces.size();
-        const std::span<const Rect> pieces = stretch.piecesOf(index);
+        const std::span<const PixelRect> pieces = stretch.piecesOf(index);
         _pieces.insert(_pieces.end(), pieces.begin(), pieces.end());
         _kept.resize(_pieces.size() - cut.first, true);
         for (size_t each = 0; each < pieces.size(); ++each) _opaque.push_back(stretch.opaque(part.first + each));
         if (begun == cut.first) continue;
         // The stretch's first pieces begin on its top row, from left to right, and may join those above that end there.
-        const auto top = static_cast<double>(stretch.top());
+        const int top = stretch.top();
         for (size_t lower = begun; lower < _pieces.size() && _pieces[lower].top() == top; ++lower) {
-            const Rect& below = _pieces[lower];
-            const std::span<const Rect> ofIt = std::span(_pieces).subspan(cut.first);
+            const PixelRect& below = _pieces[lower];
+            const std::span<const PixelRect> ofIt = std::span(_pieces).subspan(cut.first);
             for (size_t upper = cut.first; upper < begun; ++upper) {
                 if (!_kept[upper - cut.first] || _pieces[upper].bottom() != top) continue;
-                const Rect wider = widened(ofIt, upper - cut.first, static_cast<int>(below.left()),
-                                           static_cast<int>(below.right()), static_cast<int>(below.bottom()),
-                                           [&](size_t other) { return other != lower - cut.first && _kept[other]; });
+                const PixelRect wider =
+                    widened(ofIt, upper - cut.first, below.left(), below.right(), below.bottom(),
+                            [&](size_t other) { return other != lower - cut.first && _kept[other]; });
                 if (wider.empty()) continue;
-                Rect& above = _pieces[upper];
+                PixelRect& above = _pieces[upper];
                 // The rows of either that the other did not reach are not known to need nothing beneath.
                 const bool alike = above.left() == below.left() && above.right() == below.right();
                 _opaque[upper - cut.first] = _opaque[upper - cut.first] && _opaque[lower - cut.first] && alike;
@@ -321,11 +319,10 @@ void Occlusion::_gather(const Drawing& drawing, size_t index, std::span<const St
     // Those that need nothing beneath are drawn without blending only where they are enough to be worth a call of
     // their own; so is the whole drawing.
     double unblended = 0;
-    for (size_t each = cut.first + cut.opaqueFrom; each < _pieces.size(); ++each)
-        unblended += _pieces[each].width * _pieces[each].height;
+    for (size_t each = cut.first + cut.opaqueFrom; each < _pieces.size(); ++each) unblended += _pieces[each].pixels();
     if (!GpuCosts::worthUnblending(unblended)) cut.opaqueFrom = cut.count;
-    const Rect whole = _gone(drawing);
-    const bool wholeUnblended = cut.opaqueAll && GpuCosts::worthUnblending(whole.width * whole.height);
+    const PixelRect whole = _gone(drawing);
+    const bool wholeUnblended = cut.opaqueAll && GpuCosts::worthUnblending(whole.pixels());
     if (!cut.upright || (cut.count == 1 && cut.opaqueFrom == 1 && _pieces.back() == whole) ||
         !_worthCutting(cut, whole, wholeUnblended)) {
         _pieces.resize(cut.first);
@@ -334,8 +331,8 @@ void Occlusion::_gather(const Drawing& drawing, size_t index, std::span<const St
     if (cut.count == 0) cut.opaqueFrom = wholeUnblended ? 0 : 1;  // drawn whole, as its one piece
 }
 
-bool Occlusion::_worthCutting(const Cut& cut, const Rect& whole, bool wholeUnblended) const {
-    const std::span<const Rect> pieces = std::span(_pieces).subspan(cut.first, cut.count);
+bool Occlusion::_worthCutting(const Cut& cut, const PixelRect& whole, bool wholeUnblended) const {
+    const std::span<const PixelRect> pieces = std::span(_pieces).subspan(cut.first, cut.count);
     double cost = 0;
     for (size_t each = 0; each < pieces.size(); ++each)
         cost += _costs.rectangle(pieces[each].width, pieces[each].height, each < cut.opaqueFrom);

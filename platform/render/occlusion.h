@@ -38,7 +38,7 @@ public:
     bool shows(size_t index) const { return _cuts[index].shows; }
     /// The rectangles of whole pixels outside which the drawing at `index` changes nothing, when it is upright and
     /// worth cutting; none when it is to be drawn whole.
-    std::span<const Rect> piecesOf(size_t index) const {
+    std::span<const PixelRect> piecesOf(size_t index) const {
         const Cut& cut = _cuts[index];
         return std::span(_pieces).subspan(cut.first, cut.count);
     }
@@ -61,23 +61,23 @@ private:
     /// Where each stretch of the `bands` from `first` on ends, the last band not included.
     std::vector<int> _stretchEnds(std::span<const Drawing> drawings, int first, int bands) const;
     /// The pixels of a drawing that are gone through.
-    Rect _gone(const Drawing& drawing) const;
+    PixelRect _gone(const Drawing& drawing) const;
     /// Puts together the pieces of the drawing at `index` that the stretches cut, joining those that meet where one
     /// stretch ends and the next begins as a stretch joins its own.
     void _gather(const Drawing& drawing, size_t index, std::span<const Stretch> stretches);
     /// Whether the pieces of `cut` cost the GPU less than drawing the `whole` of what is gone through, blended unless
     /// `wholeUnblended`.
-    bool _worthCutting(const Cut& cut, const Rect& whole, bool wholeUnblended) const;
+    bool _worthCutting(const Cut& cut, const PixelRect& whole, bool wholeUnblended) const;
 
     GpuCosts _costs;
-    Rect _within;  ///< around all that is gone through
-    std::span<const Rect> _rectangles;
+    PixelRect _within;  ///< around all that is gone through
+    std::vector<PixelRect> _rectangles;
     int _height;
     std::vector<Cut> _cuts;
-    std::vector<Rect> _pieces;
+    std::vector<PixelRect> _pieces;
     std::vector<bool> _kept;    ///< of the pieces being gathered
     std::vector<bool> _opaque;  ///< of the pieces being gathered
-    std::vector<Rect> _gathered;
+    std::vector<PixelRect> _gathered;
 };
 
 }  // namespace platform

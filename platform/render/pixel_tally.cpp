@@ -10,7 +10,7 @@ namespace platform {
 
 PixelTally::PixelTally(Size target)
     : _target(target), _since(static_cast<size_t>(target.width) * target.height), _clearSince(_since.size()) {
-    _setTarget({0, 0, static_cast<double>(target.width), static_cast<double>(target.height)});
+    _setTarget(PixelRect::of(target).rect());
 }
 
 PixelCounts PixelTally::counts() const { return {_covered, _hidden, _clear - _clearHidden}; }
@@ -35,7 +35,7 @@ void PixelTally::fill(const DrawState& state, const Rect& area, Color, const Cro
 
 void PixelTally::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color,
                            const Crop& crop) {
-    const std::span<const Rect> pieces = crop.pieces;
+    const std::span<const PixelRect> pieces = crop.pieces;
     const Picture& picture = sheet.picture();
     if (picture.empty()) return;
     const double across = source.width / area.width * picture.width / sheet.width();
@@ -53,7 +53,7 @@ void PixelTally::drawSheet(const DrawState& state, const Rect& area, Sheet& shee
 }
 
 template <class InkAt>
-void PixelTally::_cover(const Matrix& matrix, const Rect& area, std::span<const Rect> pieces, InkAt inkAt) {
+void PixelTally::_cover(const Matrix& matrix, const Rect& area, std::span<const PixelRect> pieces, InkAt inkAt) {
     const Rect pixels = matrix.apply(area).enclosingPixels().intersection(visibleArea());
     if (pixels.empty()) return;
     const Matrix toLocal = matrix.inverted();
@@ -61,8 +61,8 @@ void PixelTally::_cover(const Matrix& matrix, const Rect& area, std::span<const 
         for (int x = static_cast<int>(pixels.left()); x < static_cast<int>(pixels.right()); ++x) {
             const Point local = toLocal.apply(Point{x + 0.5, y + 0.5});
             if (!area.contains(local)) continue;
-            if (!pieces.empty() && std::ranges::none_of(pieces, [&](const Rect& piece) {
-                    return piece.contains({x + 0.5, y + 0.5});
+            if (!pieces.empty() && std::ranges::none_of(pieces, [&](const PixelRect& piece) {
+                    return x >= piece.left() && x < piece.right() && y >= piece.top() && y < piece.bottom();
                 }))
                 continue;
             _land(static_cast<size_t>(y) * _target.width + x, inkAt(local));

@@ -46,7 +46,7 @@ private:
     enum class Ink { None, Clear, Partial, Opaque };
 
     template <class InkAt>
-    void _cover(const Matrix& matrix, const Rect& area, std::span<const Rect> pieces, InkAt inkAt);
+    void _cover(const Matrix& matrix, const Rect& area, std::span<const PixelRect> pieces, InkAt inkAt);
     void _land(size_t pixel, Ink ink);
     void _stamp(const Node&, const DrawState&, bool) override {}
 

@@ -18,7 +18,7 @@ constexpr double MOST_OF_THE_TARGET = 0.5;
 /// How far a frame drawn in part may stray from one drawn whole, in levels of any channel.
 constexpr int TOLERANCE = 1;
 
-Rect areaOf(Size size) { return {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)}; }
+Rect areaOf(Size size) { return PixelRect::of(size).rect(); }
 
 Size sizeOf(const Sheet& sheet) { return {sheet.width(), sheet.height()}; }
 

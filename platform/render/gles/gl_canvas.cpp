@@ -240,7 +240,7 @@ void GlCanvas::drawTo(const std::shared_ptr<Sheet>& sheet, bool kept) {
 void GlCanvas::drawToWindow(Size size) {
     flush();
     _target.reset();
-    _setTarget({0, 0, static_cast<double>(size.width), static_cast<double>(size.height)});
+    _setTarget(PixelRect::of(size).rect());
     _bindTarget();
 }
 
@@ -311,18 +311,18 @@ void GlCanvas::_draw(Batch& batch) {
     batch.material = {};  // and so lets go of the sheet
 }
 
-void GlCanvas::Reach::add(std::span<const Rect> pixels) {
-    for (const Rect& each : pixels) {
+void GlCanvas::Reach::add(std::span<const PixelRect> pixels) {
+    for (const PixelRect& each : pixels) {
         rectangles.push_back(each);
         bounds = bounds.empty() ? each : bounds.united(each);
     }
 }
 
-bool GlCanvas::Reach::meets(std::span<const Rect> pixels, const Rect& around) const {
+bool GlCanvas::Reach::meets(std::span<const PixelRect> pixels, const PixelRect& around) const {
     if (!bounds.intersects(around)) return false;
-    return std::ranges::any_of(pixels, [&](const Rect& one) {
+    return std::ranges::any_of(pixels, [&](const PixelRect& one) {
         return bounds.intersects(one) &&
-               std::ranges::any_of(rectangles, [&](const Rect& other) { return one.intersects(other); });
+               std::ranges::any_of(rectangles, [&](const PixelRect& other) { return one.intersects(other); });
     });
 }
 
@@ -331,9 +331,10 @@ void GlCanvas::Reach::clear() {
     bounds = {};
 }
 
-std::vector<GlCanvas::Vertex>& GlCanvas::_gather(const Material& material, std::span<const Rect> reach, bool lines) {
-    Rect around;
-    for (const Rect& each : reach) around = around.empty() ? each : around.united(each);
+std::vector<GlCanvas::Vertex>& GlCanvas::_gather(const Material& material, std::span<const PixelRect> reach,
+                                                 bool lines) {
+    PixelRect around;
+    for (const PixelRect& each : reach) around = around.empty() ? each : around.united(each);
     const auto batchFor = [&]() -> Batch& {
         for (size_t each = _open; each-- > 0 && _open - each <= BATCHES_PASSED;) {
             Batch& batch = _batches[each];
@@ -460,7 +461,7 @@ void GlCanvas::_giveTargetAStencil() {
 
 void GlCanvas::_add(const Material& material, const DrawState& state, const Rect& area, const Rect& uv, Color color,
                     const Crop& crop) {
-    const std::span<const Rect> pieces = crop.pieces;
+    const std::span<const PixelRect> pieces = crop.pieces;
     const Rect bounds = state.matrix.apply(area);
     if (!bounds.intersects(visibleArea())) return;
 
@@ -499,7 +500,7 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
     };
 
     if (pieces.empty() || !_inPieces || !upright(state.matrix)) {
-        const Rect reach = bounds.enclosingPixels().intersection(visibleArea());
+        const PixelRect reach = PixelRect::within(bounds.enclosingPixels().intersection(visibleArea()));
         Material whole = material;
         // Pieces that need no blending say nothing of the rest of a drawing drawn whole.
         whole.blended = material.blended && (crop.opaqueFrom > 0 || !pieces.empty());
@@ -524,11 +525,11 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
         return _linesOfRows && whole(shape.left()) && whole(shape.right()) && whole(shape.top()) &&
                std::fmod(shape.height, LINE_ROWS) == 0;
     };
-    const auto cut = [&](const Material& kind, std::span<const Rect> some) {
+    const auto cut = [&](const Material& kind, std::span<const PixelRect> some) {
         for (const bool lines : {false, true}) {
             _reach.clear();
             _shapes.clear();
-            for (const Rect& piece : some) {
+            for (const PixelRect& piece : some) {
                 const double pieceLeft = piece.left() > left ? piece.left() : left;
                 const double pieceRight = piece.right() < right ? piece.right() : right;
                 const double pieceTop = piece.top() > top ? piece.top() : top;
@@ -536,7 +537,7 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
                 const Rect shape{pieceLeft, pieceTop, pieceRight - pieceLeft, pieceBottom - pieceTop};
                 if (shape.empty() || inLines(shape) != lines) continue;
                 _shapes.push_back(shape);
-                _reach.push_back(piece.intersection(bounds.enclosingPixels()));
+                _reach.push_back(PixelRect::within(piece.rect().intersection(bounds.enclosingPixels())));
             }
             if (_shapes.empty()) continue;
             vertices = &_gather(kind, _reach, lines);

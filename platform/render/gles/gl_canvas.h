@@ -133,12 +133,12 @@ private:
 
     /// The pixels that some drawings may touch.
     struct Reach {
-        std::vector<Rect> rectangles;
-        Rect bounds;
+        std::vector<PixelRect> rectangles;
+        PixelRect bounds;
 
-        void add(std::span<const Rect> pixels);
+        void add(std::span<const PixelRect> pixels);
         /// Whether they meet those pixels, which lie `around`.
-        bool meets(std::span<const Rect> pixels, const Rect& around) const;
+        bool meets(std::span<const PixelRect> pixels, const PixelRect& around) const;
         void clear();
     };
     /// Drawings gathered to be drawn with one material: the triangles in one call, then the lines in another.
@@ -153,13 +153,13 @@ private:
     /// Where the vertices of a drawing of that material go, that may touch those pixels. A drawing joins the latest
     /// batch of its material when no batch after that one touches a pixel that it may touch, and for its triangles, no
     /// line of that batch either.
-    std::vector<Vertex>& _gather(const Material& material, std::span<const Rect> reach, bool lines = false);
+    std::vector<Vertex>& _gather(const Material& material, std::span<const PixelRect> reach, bool lines = false);
     void _draw(Batch& batch);
 
     std::vector<Batch> _batches;  ///< the first `_open` hold drawings, in the order to draw them
     size_t _open = 0;
-    std::vector<Rect> _reach;   ///< of the drawing being added
-    std::vector<Rect> _shapes;  ///< of its pieces, within its own edges
+    std::vector<PixelRect> _reach;  ///< of the drawing being added
+    std::vector<Rect> _shapes;      ///< of its pieces, within its own edges
     int _drawCalls = 0;
 };
 

@@ -287,7 +287,7 @@ TEST(Occlusion, APieceGoesOnWhereTheStretchesOfBandsMeet) {
     record.fill({}, {0, 0, 80, 120}, BLUE);
     record.fill({.alpha = 0.5}, {10, 10, 20, 100}, GREEN);
     const Occlusion occlusion = wholeFrame(record);
-    EXPECT_THAT(occlusion.piecesOf(0), testing::ElementsAre(Rect{80, 0, 80, 120}));
+    EXPECT_THAT(occlusion.piecesOf(0), testing::ElementsAre(PixelRect{80, 0, 80, 120}));
     EXPECT_THAT(occlusion.piecesOf(1), testing::IsEmpty());  // drawn whole
     EXPECT_THAT(occlusion.piecesOf(2), testing::IsEmpty());
 }
@@ -297,7 +297,7 @@ TEST(Occlusion, ADrawingIsCutOnlyWhereItsPiecesCostLessThanItDoesWhole) {
     struct Case {
         int cores;
         Rect coveredAfter;
-        std::vector<Rect> pieces;
+        std::vector<PixelRect> pieces;
         bool shows;
     };
     for (const auto& [cores, coveredAfter, pieces, shows] : std::initializer_list<Case>{
