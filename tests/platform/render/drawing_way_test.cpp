@@ -40,12 +40,12 @@ TEST(DrawingWay, ADriverThatPlacesCornersCoarselyMayTakeInPixelCentresFartherFro
     // Each edge lies 0.03 of a pixel from a pixel's centre: to 1/16 of a pixel it may round past it, to 1/256 it does
     // not.
     const Rect area{0, 0, 10.47, 1};
-    const Rect clip{0, 0, 20, 1};
+    const PixelRect clip{0, 0, 20, 1};
     const double before = FrameCanvas::edgeSlack();
     for (const auto& [bits, right] : std::initializer_list<std::pair<int, double>>{{8, 10}, {4, 11}, {0, 11}}) {
         FrameCanvas::setSubpixelBits(bits);
         EXPECT_EQ(FrameCanvas::mayCover({}, area, clip).right(), right) << bits;
-        EXPECT_EQ(FrameCanvas::surelyCovers(Rect{0.47, 0, 10, 1}).left, right == 10 ? 0 : 1) << bits;
+        EXPECT_EQ(FrameCanvas::surelyCovers(Rect{0.47, 0, 10, 1}).left(), right == 10 ? 0 : 1) << bits;
     }
     FrameCanvas::setSubpixelBits(before == 1.0 / 64 ? 8 : 4);
 }
