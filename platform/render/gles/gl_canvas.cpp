@@ -424,8 +424,8 @@ void GlCanvas::_generateMipmaps() {
 void GlCanvas::_bindTarget() {
     // A software driver begins a new batch for each target while the last is still being filled in, and a batch holds
     // on to every texture that it used until the driver happens to take it up again. Waiting here keeps it to one
-    // batch, so that the textures of a screen that has gone leave memory with it.
-    glFinish();
+    // batch, so that the textures of a screen that has gone leave memory with it. A GPU is not kept waiting.
+    if (_software) glFinish();
     const auto width = static_cast<GLsizei>(_targetArea().width);
     const auto height = static_cast<GLsizei>(_targetArea().height);
     GlSheet* copy = _target ? &_resident(*_target) : nullptr;
