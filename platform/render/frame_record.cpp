@@ -46,15 +46,17 @@ constexpr size_t MOST_RECTANGLES = 6;
 /// Two rectangles are drawn as one when that draws no more than this many pixels besides theirs.
 constexpr double PIXELS_A_RECTANGLE_COSTS = 64 * 64;
 
-double area(const Rect& rect) { return rect.width * rect.height; }
+double area(const PixelRect& rect) { return rect.pixels(); }
 
 /// What drawing two rectangles as one costs, in pixels that neither holds.
-double wasteOf(const Rect& one, const Rect& other) { return area(one.united(other)) - area(one) - area(other); }
+double wasteOf(const PixelRect& one, const PixelRect& other) {
+    return area(one.united(other)) - area(one) - area(other);
+}
 
 /// Puts `added` into the rectangles, joining it to one of them where that wastes little, and joining the two that waste
 /// least while there are too many.
-void gather(std::vector<Rect>& rectangles, const Rect& added) {
-    for (Rect& each : rectangles) {
+void gather(std::vector<PixelRect>& rectangles, const PixelRect& added) {
+    for (PixelRect& each : rectangles) {
         if (wasteOf(each, added) <= PIXELS_A_RECTANGLE_COSTS) {
             each = each.united(added);
             return;
@@ -78,7 +80,7 @@ void gather(std::vector<Rect>& rectangles, const Rect& added) {
 }
 
 /// Joins the rectangles that have grown into one another.
-void settle(std::vector<Rect>& rectangles) {
+void settle(std::vector<PixelRect>& rectangles) {
     for (bool joined = true; joined;) {
         joined = false;
         for (size_t i = 0; i < rectangles.size() && !joined; ++i) {
@@ -141,7 +143,7 @@ FrameRecord::FrameRecord(Size target, bool keepDrawings) : _target(target), _kee
 
 void FrameRecord::clear(Color color) {
     _keep({.kind = Drawing::Kind::Clear, .color = color});
-    _mark((Fingerprint(Kind::Clear) << uint64_t{color}).value(), visibleArea());
+    _mark((Fingerprint(Kind::Clear) << uint64_t{color}).value(), PixelRect::within(visibleArea()));
 }
 
 void FrameRecord::pushClip(const Rect& area) {
@@ -168,7 +170,7 @@ void FrameRecord::fill(const DrawState& state, const Rect& area, Color color, co
     // A drawing that holds no pixel's centre changes no pixel, wherever the GPU puts its edges: it need not be kept.
     if (pixels.empty()) return;
     _keep({.kind = Drawing::Kind::Fill, .state = state, .area = area, .color = color, .pixels = pixels});
-    _mark(fingerprint(), pixels.rect());
+    _mark(fingerprint(), pixels);
 }
 
 void FrameRecord::drawSheet(const DrawState& state, const Rect& area, Sheet& sheet, const Rect& source, Color tint,
@@ -192,7 +194,7 @@ void FrameRecord::drawSheet(const DrawState& state, const Rect& area, Sheet& she
            .color = tint,
            .sheet = sheet.shared_from_this(),
            .pixels = pixels});
-    _mark(fingerprint(), pixels.rect());
+    _mark(fingerprint(), pixels);
 }
 
 void FrameRecord::pushMask(const Node& mask, const DrawState& state) {
@@ -216,7 +218,7 @@ void FrameRecord::_stamp(const Node& mask, const DrawState& state, bool adding) 
     _clipFingerprints.back() = (Fingerprint(_clipFingerprints.back()) << _stampFingerprint).value();
 }
 
-void FrameRecord::_mark(uint64_t fingerprint, const Rect& pixels) {
+void FrameRecord::_mark(uint64_t fingerprint, const PixelRect& pixels) {
     if (pixels.empty()) return;
     _marks.push_back({(Fingerprint(fingerprint) << _clipFingerprints.back()).value(), pixels});
 }
@@ -254,8 +256,8 @@ void FrameRecord::replay(FrameCanvas& canvas, const Occlusion* occlusion) const 
     }
 }
 
-std::vector<Rect> FrameRecord::changedSince(const FrameRecord& before, double atMost) const {
-    const Rect whole = PixelRect::of(_target).rect();
+std::vector<PixelRect> FrameRecord::changedSince(const FrameRecord& before, double atMost) const {
+    const PixelRect whole = PixelRect::of(_target);
     if (before._target != _target) return {whole};
 
     // What both frames begin and end with is the same; only the middles need matching.
@@ -284,13 +286,13 @@ std::vector<Rect> FrameRecord::changedSince(const FrameRecord& before, double at
     }
 
     // Outside the changed drawings each pixel meets the same drawings in the same order in both frames.
-    std::vector<Rect> changed;
+    std::vector<PixelRect> changed;
     for (const auto& [marks, kept] : {std::pair{old, &oldKept}, {now, &nowKept}}) {
         for (size_t i = 0; i < marks.size(); ++i) {
             if ((*kept)[i]) continue;
             gather(changed, marks[i].pixels);
             // A rectangle only grows, or joins another into one that holds both: once one holds more, so do all.
-            if (std::ranges::any_of(changed, [atMost](const Rect& each) { return area(each) > atMost; }))
+            if (std::ranges::any_of(changed, [atMost](const PixelRect& each) { return area(each) > atMost; }))
                 return {whole};
         }
     }

@@ -54,8 +54,8 @@ public:
     /// A few rectangles of whole pixels outside which this frame draws just what `before` drew: none when the two
     /// frames are the same, and the whole target when its size has changed, or as soon as they are known to hold more
     /// than `atMost` pixels. They may overlap.
-    std::vector<Rect> changedSince(const FrameRecord& before,
-                                   double atMost = std::numeric_limits<double>::infinity()) const;
+    std::vector<PixelRect> changedSince(const FrameRecord& before,
+                                        double atMost = std::numeric_limits<double>::infinity()) const;
 
     /// The drawings kept, in order.
     std::span<const Drawing> drawings() const { return _drawings; }
@@ -68,11 +68,11 @@ public:
 private:
     struct Mark {
         uint64_t fingerprint;
-        Rect pixels;  ///< whole, and within the target
+        PixelRect pixels;  ///< within the target
         bool operator==(const Mark& other) const { return fingerprint == other.fingerprint; }
     };
 
-    void _mark(uint64_t fingerprint, const Rect& area);
+    void _mark(uint64_t fingerprint, const PixelRect& pixels);
     void _keep(Drawing drawing);
     void _clipPushed() override;
     void _clipPopped() override { _clipFingerprints.pop_back(); }

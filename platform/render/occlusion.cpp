@@ -201,16 +201,11 @@ private:
     std::vector<Runs> _harmless;
 };
 
-Occlusion::Occlusion(std::span<const Drawing> drawings, Size target, std::span<const Rect> within,
+Occlusion::Occlusion(std::span<const Drawing> drawings, Size target, std::span<const PixelRect> within,
                      const GpuCosts& costs)
-    : _costs(costs), _height(target.height), _cuts(drawings.size()) {
-    const PixelRect whole = PixelRect::of(target);
-    for (const Rect& each : within) {
-        const PixelRect pixels = PixelRect::within(each.intersection(whole.rect()));
-        _rectangles.push_back(pixels);
-        _within = _within.empty() ? pixels : _within.united(pixels);
-    }
-    _within = _within.intersection(whole);
+    : _costs(costs), _rectangles(within), _height(target.height), _cuts(drawings.size()) {
+    for (const PixelRect& each : within) _within = _within.empty() ? each : _within.united(each);
+    _within = _within.intersection(PixelRect::of(target));
     if (_within.empty()) return;
 
     const int first = _within.top() / BAND;

@@ -30,7 +30,7 @@ public:
 
     /// Of the drawings of a target of that size, where they meet the rectangles of whole pixels `within`; a drawing is
     /// taken to change nothing outside them. A drawing is cut only where its pieces cost less by `costs`.
-    Occlusion(std::span<const Drawing> drawings, Size target, std::span<const Rect> within,
+    Occlusion(std::span<const Drawing> drawings, Size target, std::span<const PixelRect> within,
               const GpuCosts& costs = GpuCosts::here());
     ~Occlusion();
 
@@ -71,7 +71,7 @@ private:
 
     GpuCosts _costs;
     PixelRect _within;  ///< around all that is gone through
-    std::vector<PixelRect> _rectangles;
+    std::span<const PixelRect> _rectangles;
     int _height;
     std::vector<Cut> _cuts;
     std::vector<PixelRect> _pieces;

@@ -119,19 +119,19 @@ void Renderer::_update(const std::shared_ptr<Sheet>& target, Size size) {
 
     const bool intact = target ? target->version() == _shownVersion : _windowKept;
     const double pixels = static_cast<double>(size.width) * size.height;
-    std::vector<Rect> changed =
-        intact ? record.changedSince(_shown, _partial ? MOST_OF_THE_TARGET * pixels : 0) : std::vector{areaOf(size)};
+    std::vector<PixelRect> changed = intact ? record.changedSince(_shown, _partial ? MOST_OF_THE_TARGET * pixels : 0)
+                                            : std::vector{PixelRect::of(size)};
     double drawn = 0;
-    for (const Rect& each : changed) drawn += each.width * each.height;
+    for (const PixelRect& each : changed) drawn += each.pixels();
     if (!changed.empty() && (!_partial || drawn > MOST_OF_THE_TARGET * pixels)) {
-        changed = {areaOf(size)};
+        changed = {PixelRect::of(size)};
         drawn = pixels;
     }
     _shown = std::move(record);
     _drawnShare = drawn / pixels;
     _drawCalls = 0;
     std::optional<Occlusion> occlusion;
-    const Rect whole = areaOf(size);
+    const PixelRect whole = PixelRect::of(size);
     if (_counting || (once && !changed.empty())) {
         // A picture read again may come back blank, and its ink map goes with it: that has to be known first.
         for (const Drawing& each : _shown.drawings()) {
@@ -148,8 +148,8 @@ void Renderer::_update(const std::shared_ptr<Sheet>& target, Size size) {
     if (!changed.empty()) {
         const int callsBefore = _canvas->drawCalls();
         target ? _canvas->drawTo(target, false) : _canvas->drawToWindow(size);
-        for (const Rect& each : changed) {
-            _canvas->pushClip(each);
+        for (const PixelRect& each : changed) {
+            _canvas->pushClip(each.rect());
             once ? _shown.replay(*_canvas, &*occlusion) : _drawLayers(*_canvas);
             _canvas->popClip();
         }

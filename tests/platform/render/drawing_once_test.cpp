@@ -17,7 +17,8 @@ const Rect WHOLE{0, 0, static_cast<double>(DISPLAY.width), static_cast<double>(D
 
 /// What the record's drawings still draw when the whole display is drawn.
 Occlusion wholeFrame(const FrameRecord& record, const GpuCosts& costs = GpuCosts::here()) {
-    return Occlusion(record.drawings(), DISPLAY, std::span(&WHOLE, 1), costs);
+    static const PixelRect wholePixels = PixelRect::of(DISPLAY);
+    return Occlusion(record.drawings(), DISPLAY, std::span(&wholePixels, 1), costs);
 }
 
 TEST(InkMap, AnswersForEveryCellThatARectangleMeetsAndGoesOnAsItsEdgeBeyondIt) {
@@ -356,7 +357,8 @@ TEST(Occlusion, PiecesThatNothingShowsThroughAreDrawnUnblendedWhereThatIsWorthAC
         record.drawSheet({.matrix = Matrix::placement({0, 0}, 1, 1, rotation), .alpha = alpha}, {0, 0, side, side},
                          *sheet, {0, 0, side, side}, WHITE);
         if (!coveredAfter.empty()) record.fill({}, coveredAfter, BLUE);
-        const Occlusion occlusion(record.drawings(), LARGER, std::span(&whole, 1));
+        const PixelRect wholePixels = PixelRect::of(LARGER);
+        const Occlusion occlusion(record.drawings(), LARGER, std::span(&wholePixels, 1));
         EXPECT_EQ(occlusion.piecesOf(2).size(), pieces) << sheet.get() << " at " << alpha << ", " << rotation;
         EXPECT_EQ(occlusion.opaqueFrom(2), opaqueFrom) << sheet.get() << " at " << alpha << ", " << rotation;
     }
