@@ -132,7 +132,6 @@ GlCanvas::GlCanvas() {
     _renderer = renderer ? renderer : "";
     _software = softwareRasterizer(_renderer);
     _inPieces = _software;
-    _linkPrograms();
     const std::string_view extensions(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)));
     _mipmapsAnySize = extensions.find("GL_OES_texture_npot") != std::string_view::npos;
     for (const Attribute attribute : {POSITION, TO_SHEET, SHEET_ORIGIN, TEXEL, COLOR})
@@ -143,7 +142,6 @@ GlCanvas::GlCanvas() {
     GLint subpixelBits = 0;
     glGetIntegerv(GL_SUBPIXEL_BITS, &subpixelBits);
     setSubpixelBits(subpixelBits);
-    if (_inPieces) _tryLines();
 }
 
 GlCanvas::~GlCanvas() = default;  // the programs go with the context
@@ -152,12 +150,10 @@ void GlCanvas::setDrawingInPieces(bool on) {
     if (on == _inPieces) return;
     flush();
     _inPieces = on;
-    _linkPrograms();
-    if (on) _tryLines();
     _bindTarget();  // which takes its measure for the pieces
 }
 
-void GlCanvas::_linkPrograms() {
+void GlCanvas::_prepareWay() {
     std::array<unsigned, SHADER_COUNT>& programs = _programs[_inPieces];
     if (programs[Solid] != 0) return;
     static_assert(FRAGMENT_BODIES.size() == Upright);
@@ -167,6 +163,7 @@ void GlCanvas::_linkPrograms() {
     // From its corners, an upright picture carries no less than a turned one.
     programs[Upright] = _inPieces ? link(UPRIGHT_VERTEX_SHADER, std::string(FRAGMENT_HEAD) + UPRIGHT_FRAGMENT_BODY)
                                   : programs[Untinted];
+    if (_inPieces) _tryLines();
 }
 
 void GlCanvas::_tryLines() {
@@ -426,6 +423,7 @@ void GlCanvas::_bindTarget() {
     // on to every texture that it used until the driver happens to take it up again. Waiting here keeps it to one
     // batch, so that the textures of a screen that has gone leave memory with it. A GPU is not kept waiting.
     if (_software) glFinish();
+    _prepareWay();
     const auto width = static_cast<GLsizei>(_targetArea().width);
     const auto height = static_cast<GLsizei>(_targetArea().height);
     GlSheet* copy = _target ? &_resident(*_target) : nullptr;

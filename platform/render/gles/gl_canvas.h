@@ -113,7 +113,9 @@ private:
 
     std::shared_ptr<bool> _context =
         std::make_shared<bool>();  ///< sheets watch it, to know that their copies are valid
-    void _linkPrograms();
+    /// Links the programs of the way drawn now, and for drawing in pieces learns how the driver draws lines, the
+    /// first time a target is bound in that way: a way never drawn costs nothing.
+    void _prepareWay();
     /// Finds whether the driver draws lines as wide as a band just over the rectangles around them.
     void _tryLines();
     /// Whether they cover just their rectangles in a target of that width.
