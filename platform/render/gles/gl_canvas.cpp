@@ -74,6 +74,33 @@ constexpr int LINE_ROWS = FrameCanvas::BAND;
 
 bool whole(double value) { return value == std::floor(value); }
 
+/// A driver cuts a triangle that reaches out of the viewport into smaller ones, and one may leave a pixel uncovered on
+/// an edge that it adds, even deep inside the drawing. So every target is drawn through a viewport far larger than
+/// itself, with the target in its middle, in which nothing that is drawn needs cutting; the scissor keeps the drawing
+/// within the target. Past this size, a corner's position in it would come out of `float` too coarse to land on the
+/// same pixel as it would in the target alone.
+constexpr int LARGEST_VIEWPORT = 16384;
+
+/// How far the viewport reaches past a target of that size on each side.
+Size viewportMargin(Size target, Size largest) {
+    return {std::max(0, (largest.width - target.width) / 2), std::max(0, (largest.height - target.height) / 2)};
+}
+
+/// Sets the viewport around a target of that size.
+void setViewport(Size target, Size margin) {
+    glViewport(-margin.width, -margin.height, target.width + 2 * margin.width, target.height + 2 * margin.height);
+}
+
+/// From the target's pixels, whose origin is the top left, to the viewport's clip coordinates. A sheet's first row is
+/// its top; the window's is its bottom.
+Matrix toClip(Size target, Size margin, bool window) {
+    const double width = target.width + 2.0 * margin.width;
+    const double height = target.height + 2.0 * margin.height;
+    const double left = 2.0 * margin.width / width - 1;
+    return window ? Matrix{2 / width, 0, 0, -2 / height, left, 2 * (target.height + margin.height) / height - 1}
+                  : Matrix{2 / width, 0, 0, 2 / height, left, 2.0 * margin.height / height - 1};
+}
+
 GLuint link(const char* vertexSource, const std::string& fragmentSource) {
     const GLuint program = glCreateProgram();
     for (const auto& [kind, source] :
@@ -139,6 +166,9 @@ GlCanvas::GlCanvas() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);
+    std::array<GLint, 2> largest{};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest.data());
+    _largestViewport = {std::min(largest[0], LARGEST_VIEWPORT), std::min(largest[1], LARGEST_VIEWPORT)};
     GLint subpixelBits = 0;
     glGetIntegerv(GL_SUBPIXEL_BITS, &subpixelBits);
     setSubpixelBits(subpixelBits);
@@ -192,15 +222,18 @@ bool GlCanvas::_linesCoverJust(int width) {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    glViewport(0, 0, width, HEIGHT);
+    const Size target{width, HEIGHT};
+    const Size margin = viewportMargin(target, _largestViewport);
+    setViewport(target, margin);
     glScissor(0, 0, width, HEIGHT);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     Batch batch{.material = {.shader = Solid, .blended = false}};
     for (int left = 0; left + LENGTH <= width; left += EVERY) {
         for (const int x : {left, left + LENGTH}) {
+            const Point at = toClip(target, margin, false).apply(Point{static_cast<double>(x), 1.5 * LINE_ROWS});
             batch.lines.push_back(
-                {.x = static_cast<float>(2.0 * x / width - 1), .y = 0, .color = {0xFF, 0xFF, 0xFF, 0xFF}});
+                {.x = static_cast<float>(at.x), .y = static_cast<float>(at.y), .color = {0xFF, 0xFF, 0xFF, 0xFF}});
         }
     }
     _draw(batch);
@@ -433,7 +466,8 @@ void GlCanvas::_bindTarget() {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy->texture, 0);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, copy ? copy->framebuffer : 0);
-    glViewport(0, 0, width, height);
+    _margin = viewportMargin({width, height}, _largestViewport);
+    setViewport({width, height}, _margin);
     _applyMasks();
     // Where a pixel reads its picture comes from its position, which a driver may measure from the bottom of the
     // target. Some drivers take in a new target's height only when they first read or draw in it, not when they clear
@@ -463,10 +497,9 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
     const Rect bounds = state.matrix.apply(area);
     if (!bounds.intersects(visibleArea())) return;
 
-    // A sheet's first row is its top; the window's is its bottom.
     const Rect& target = _targetArea();
-    const double down = _target ? 1 : -1;
-    const Matrix toClip{2 / target.width, 0, 0, 2 * down / target.height, -1, -down};
+    const Matrix clip =
+        toClip({static_cast<int>(target.width), static_cast<int>(target.height)}, _margin, _target == nullptr);
     Vertex vertex{.color = premultiplied(color, state.alpha)};
     if (_inPieces) {
         // From the pixel's position, as the shader sees it, to the picture.
@@ -486,7 +519,7 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
     }
     std::vector<Vertex>* vertices = nullptr;
     const auto corner = [&](Point pixel) {
-        const Point at = toClip.apply(pixel);
+        const Point at = clip.apply(pixel);
         vertex.x = static_cast<float>(at.x);
         vertex.y = static_cast<float>(at.y);
         vertices->push_back(vertex);

@@ -126,6 +126,8 @@ private:
     bool _inPieces = false;
     std::array<std::array<unsigned, SHADER_COUNT>, 2> _programs{};  ///< drawn from the corners, and in pieces
     bool _mipmapsAnySize = false;
+    Size _largestViewport;
+    Size _margin;  ///< of the viewport around the target
     bool _linesTried = false;
     bool _linesOfRows = false;  ///< whether the driver draws lines as wide as a band, just over their rectangles
 

@@ -1,4 +1,7 @@
 #include "platform/render/renderer.h"
+
+#include <numbers>
+
 #include "platform/core/error.h"
 #include "platform/display/bitmap.h"
 #include "platform/display/sliced_image.h"
@@ -281,6 +284,36 @@ TEST_F(Rendering, BarsFillWhatTheStageDoesNotAndNothingSpillsIntoThem) {
     runtime.resize({160, 400});
     EXPECT_THAT((std::vector{pixel(0, 139), pixel(0, 140), pixel(159, 259), pixel(159, 260)}),
                 are(INK, PAPER, PAPER, INK));
+}
+
+/// A display of odd size, one pixel to a unit.
+class RenderingFarOut : public Headless {
+protected:
+    RenderingFarOut() : Headless({683, 384}) {}
+};
+
+TEST_F(RenderingFarOut, ATurnedDrawingThatReachesOutOfTheDisplayCoversEveryPixelWithin) {
+    // A driver may cut a triangle that reaches out of what it draws into into smaller ones, and leave a pixel
+    // uncovered on an edge that it adds: one such edge would run through the centre of the pixel at 425, 207.
+    constexpr double FIVE_DEGREES = std::numbers::pi / 36;
+    const auto turned = stage.add<Quad>(512, 512);
+    turned->setRotation(FIVE_DEGREES);
+    turned->setPosition(177.528773, -64.3235019);
+    const Matrix inside = turned->matrix().inverted();
+    for (const Renderer::Way way : {Renderer::Way::Once, Renderer::Way::Plainly}) {
+        Renderer::inst().setWay(way);
+        Renderer::inst().redrawWhole();
+        const Picture shown = runtime.screenshot();
+        int uncovered = 0;
+        for (int y = 0; y < shown.height; ++y) {
+            for (int x = 0; x < shown.width; ++x) {
+                const Point at = inside.apply(Point{x + 0.5, y + 0.5});
+                if (Rect{1, 1, 510, 510}.contains(at) && shown.argb(x, y) != PAPER) ++uncovered;
+            }
+        }
+        EXPECT_EQ(uncovered, 0) << static_cast<int>(way);
+        EXPECT_THAT(shown.argb(425, 207), isColor(PAPER));
+    }
 }
 
 }  // namespace
