@@ -316,6 +316,29 @@ TEST_F(RenderingFarOut, ATurnedDrawingThatReachesOutOfTheDisplayCoversEveryPixel
     }
 }
 
+TEST_F(RenderingFarOut, DrawnOnceATurnedDrawingBlendsEachPixelOnce) {
+    // A driver may cover a pixel twice whose centre lies a hair from the diagonal between a rectangle's two
+    // triangles: one such diagonal would run by the centre of the pixel at 349, 185.
+    const auto faded = stage.add<Quad>(672, 248, PAPER);
+    faded->setAlpha(0.5);
+    faded->setScale(std::hypot(0.24966953676605386, -0.012849996537901776));
+    faded->setRotation(std::atan2(-0.012849996537901776, 0.24966953676605386));
+    faded->setPosition(213.72315767860186, 180.41767542269906);
+    const Matrix inside = faded->matrix().inverted();
+    Renderer::inst().setWay(Renderer::Way::Once);
+    const Picture shown = runtime.screenshot();
+    const uint32_t half = shown.argb(349, 180);
+    int others = 0;
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            const Point at = inside.apply(Point{x + 0.5, y + 0.5});
+            if (Rect{4, 4, 664, 240}.contains(at) && shown.argb(x, y) != half) ++others;
+        }
+    }
+    EXPECT_EQ(others, 0);
+    EXPECT_THAT(shown.argb(349, 185), isColor(half));
+}
+
 }  // namespace
 
 }  // namespace tests
