@@ -463,11 +463,11 @@ void GlCanvas::_bindSheet(Sheet& sheet, bool minified) {
 }
 
 void GlCanvas::_generateMipmaps() {
-    // The driver draws each smaller size in a batch of its own: as with a change of target, it must not be left with
-    // batches that hold the texture.
-    glFinish();
+    // A software driver draws each smaller size in a batch of its own: as with a change of target, it must not be left
+    // with batches that hold the texture.
+    if (_software) glFinish();
     glGenerateMipmap(GL_TEXTURE_2D);
-    glFinish();
+    if (_software) glFinish();
 }
 
 void GlCanvas::_bindTarget() {
