@@ -8,6 +8,25 @@
 #include "platform/display/texture.h"
 
 namespace platform {
+namespace {
+
+/// How near a pixel's centre the line from `from` to `to` passes, at the closest, measured across the rows or columns
+/// that it runs along.
+double nearestCentre(Point from, Point to) {
+    const bool down = std::abs(to.y - from.y) >= std::abs(to.x - from.x);
+    const auto along = [down](Point p) { return down ? p.y : p.x; };
+    const auto across = [down](Point p) { return down ? p.x : p.y; };
+    if (along(to) < along(from)) std::swap(from, to);
+    const double slope = (across(to) - across(from)) / (along(to) - along(from));
+    double nearest = 0.5;
+    for (double centre = std::ceil(along(from) - 0.5) + 0.5; centre <= along(to); ++centre) {
+        const double at = across(from) + (centre - along(from)) * slope - 0.5;
+        nearest = std::min(nearest, std::abs(at - std::round(at)));
+    }
+    return nearest;
+}
+
+}  // namespace
 
 void FrameCanvas::setSubpixelBits(int bits) {
     // Rounded to the nearest place, an edge moves by half a place at most; the slack allows twice that, and never less
@@ -30,6 +49,14 @@ PixelRect FrameCanvas::surelyCovers(const Rect& bounds) {
     const int left = firstCentreFrom(bounds.left() + slack);
     const int top = firstCentreFrom(bounds.top() + slack);
     return {left, top, centresEndAt(bounds.right() - slack) - left, centresEndAt(bounds.bottom() - slack) - top};
+}
+
+FrameCanvas::Split FrameCanvas::split(const Matrix& matrix, const Rect& area) {
+    const double rising =
+        nearestCentre(matrix.apply(Point{area.right(), area.top()}), matrix.apply(Point{area.left(), area.bottom()}));
+    const double falling =
+        nearestCentre(matrix.apply(area.topLeft()), matrix.apply(Point{area.right(), area.bottom()}));
+    return {.falling = falling > rising, .nearCentre = std::max(falling, rising) < NEAR_CENTRE};
 }
 
 bool FrameCanvas::minified(const Matrix& matrix, const Rect& area, const Sheet& sheet, const Rect& source) {

@@ -45,6 +45,18 @@ public:
         return area.inflated(-edgeSlack() * perPixel, -edgeSlack() * perPixel);
     }
 
+    /// A drawing is drawn as two triangles that meet along a diagonal, and a driver may cover a pixel whose centre lies
+    /// a hair from it twice, or not at all (softpipe does, where the drawing is turned). So it is split along the
+    /// diagonal that passes farther from the centres of pixels, and where even that one passes within `NEAR_CENTRE`
+    /// of one, the drawing does not hide what lies beneath along it: a pixel there comes out the same drawn once as
+    /// drawn whole.
+    struct Split {
+        bool falling = false;  ///< from the top left corner to the bottom right, or else from the top right
+        bool nearCentre = false;
+    };
+    static constexpr double NEAR_CENTRE = 1.0 / 2048;
+    static Split split(const Matrix& matrix, const Rect& area);
+
     /// Below this many pixels of the target to a pixel of the picture, a picture is drawn from smaller copies of
     /// itself, each pixel of which gathers many: plain filtering is smooth down to half size, and below that it skips
     /// pixels.

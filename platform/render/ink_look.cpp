@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/display/texture.h"
 
@@ -58,7 +59,15 @@ InkLook::InkLook(const Drawing& drawing, const PixelRect& pixels, std::vector<In
     _corners = {_matrix.apply(inner.topLeft()), _matrix.apply(Point{inner.right(), inner.top()}),
                 _matrix.apply(Point{inner.right(), inner.bottom()}),
                 _matrix.apply(Point{inner.left(), inner.bottom()})};
-    if (_upright) _settleUpright(drawing, pixels);
+    if (_upright) {
+        _settleUpright(drawing, pixels);
+    } else if (const FrameCanvas::Split split = FrameCanvas::split(_matrix, drawing.area); split.nearCentre) {
+        const Rect& area = drawing.area;
+        _diagonal = split.falling
+                        ? std::pair{_matrix.apply(area.topLeft()), _matrix.apply(Point{area.right(), area.bottom()})}
+                        : std::pair{_matrix.apply(Point{area.right(), area.top()}),
+                                    _matrix.apply(Point{area.left(), area.bottom()})};
+    }
 }
 
 void InkLook::opaqueWhereDrawn(int top, int bottom, Runs& runs) const {
@@ -102,6 +111,18 @@ void InkLook::covers(int top, int bottom, Runs& runs) const {
     } else {
         _opaqueWithin(inside, top, bottom, runs);
     }
+    if (_diagonal) _leaveDiagonal(top, bottom, runs);
+}
+
+void InkLook::_leaveDiagonal(int top, int bottom, Runs& runs) const {
+    const auto [one, other] = *_diagonal;
+    const double high = std::max(static_cast<double>(top), std::min(one.y, other.y));
+    const double low = std::min(static_cast<double>(bottom), std::max(one.y, other.y));
+    if (!(high <= low)) return;
+    const auto across = [&](double y) { return one.x + (other.x - one.x) * (y - one.y) / (other.y - one.y); };
+    const auto [from, to] = one.y == other.y ? std::minmax({one.x, other.x}) : std::minmax({across(high), across(low)});
+    _along = {{static_cast<int>(std::floor(from)) - 1, static_cast<int>(std::ceil(to)) + 1}};
+    runs.takeAway(_along, _spare);
 }
 
 void InkLook::_mapPicture(const Drawing& drawing) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/display/ink_map.h"
@@ -45,6 +47,9 @@ private:
     /// Into `runs`, the parts of `inside` that a turned picture covers opaquely in the rows from `top` to `bottom`:
     /// the whole run where it does, or else each half, down to the finest.
     void _opaqueWithin(Run inside, int top, int bottom, Runs& runs) const;
+    /// Takes out of `runs` the pixels along the diagonal of a turned drawing that passes near a pixel's centre, in the
+    /// rows from `top` to `bottom`: see `FrameCanvas::Split`.
+    void _leaveDiagonal(int top, int bottom, Runs& runs) const;
     /// The cells that the centres of the pixels of an upright drawing read, with their neighbours.
     InkMap::Cells _rows(int top, int bottom) const;
     InkMap::Cells _columns(Run run) const;
@@ -64,7 +69,10 @@ private:
     bool _upright = false;
     bool _opaque = false;
     bool _opaqueAll = false;
-    std::array<Point, 4> _corners;  ///< of where it surely covers centres, in the display's pixels
+    std::array<Point, 4> _corners;                     ///< of where it surely covers centres, in the display's pixels
+    std::optional<std::pair<Point, Point>> _diagonal;  ///< of a turned drawing, where it passes near a pixel's centre
+    mutable Runs _along;
+    mutable Runs _spare;
     const InkMap* _ink = nullptr;
     Matrix _toPicture;
     double _reach = 0;

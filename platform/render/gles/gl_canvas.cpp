@@ -74,25 +74,6 @@ constexpr int LINE_ROWS = FrameCanvas::BAND;
 
 bool whole(double value) { return value == std::floor(value); }
 
-/// How near a pixel's centre within `reach` the line from `from` to `to` passes, at the closest, measured across the
-/// rows or columns that it runs along.
-double nearestCentre(Point from, Point to, const PixelRect& reach) {
-    const bool down = std::abs(to.y - from.y) >= std::abs(to.x - from.x);
-    const auto along = [down](Point p) { return down ? p.y : p.x; };
-    const auto across = [down](Point p) { return down ? p.x : p.y; };
-    if (along(to) < along(from)) std::swap(from, to);
-    const double start = std::max(along(from), static_cast<double>(down ? reach.top() : reach.left()));
-    const double end = std::min(along(to), static_cast<double>(down ? reach.bottom() : reach.right()));
-    const double slope = (across(to) - across(from)) / (along(to) - along(from));
-    double nearest = 0.5;
-    for (double centre = std::floor(start - 0.5) + 0.5; centre <= end; ++centre) {
-        if (centre < start) continue;
-        const double at = across(from) + (centre - along(from)) * slope - 0.5;
-        nearest = std::min(nearest, std::abs(at - std::round(at)));
-    }
-    return nearest;
-}
-
 /// A driver cuts a triangle that reaches out of the viewport into smaller ones, and one may leave a pixel uncovered on
 /// an edge that it adds, even deep inside the drawing. So every target is drawn through a viewport far larger than
 /// itself, with the target in its middle, in which nothing that is drawn needs cutting; the scissor keeps the drawing
@@ -555,14 +536,10 @@ void GlCanvas::_add(const Material& material, const DrawState& state, const Rect
         // Pieces that need no blending say nothing of the rest of a drawing drawn whole.
         whole.blended = material.blended && (crop.opaqueFrom > 0 || !pieces.empty());
         vertices = &_gather(whole, std::span(&reach, 1));
-        // Its two triangles share a diagonal, and a driver may cover a pixel whose centre lies a hair from that twice,
-        // or not at all (softpipe does): drawn once, where the pixels beneath were left out, that would show. So it is
-        // split along the diagonal that passes farther from every pixel's centre.
         const auto at = [&](Point each) {
             return state.matrix.apply(Point{area.x + each.x * area.width, area.y + each.y * area.height});
         };
-        const bool falling =
-            _inPieces && nearestCentre(at({1, 0}), at({0, 1}), reach) < nearestCentre(at({0, 0}), at({1, 1}), reach);
+        const bool falling = _inPieces && !upright(state.matrix) && split(state.matrix, area).falling;
         for (const Point each : falling ? std::array<Point, 6>{{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}}
                                         : std::array<Point, 6>{{{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}}}) {
             vertex.texel = {static_cast<float>(uv.x + each.x * uv.width),

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 #include "platform/display/image.h"
 #include "platform/display/ink_map.h"
 #include "platform/render/occlusion.h"
@@ -277,6 +279,19 @@ TEST(Occlusion, ClearsOnlyWhatTheDrawingsAfterItLeaveUncovered) {
         const Occlusion occlusion = wholeFrame(record);
         EXPECT_EQ(occlusion.shows(0), clears) << area.x << ", " << area.height << " at " << alpha;
         EXPECT_TRUE(occlusion.shows(1));
+    }
+}
+
+TEST(Occlusion, ATurnedDrawingLeavesWhatLiesBeneathAlongADiagonalThatPassesNearAPixelsCentre) {
+    const Singletons singletons;
+    // Turned by 45 degrees, its diagonals run along a row and a column: through the centres of pixels, or between them.
+    for (const auto& [centre, beneathShows] : std::initializer_list<std::pair<Point, bool>>{{{80.5, 60.5}, true},
+                                                                                           {{80, 60}, false}}) {
+        FrameRecord record(DISPLAY, true);
+        record.fill({}, WHOLE, RED);
+        record.fill({.matrix = Matrix::placement(centre, 1, 1, std::numbers::pi / 4, {120, 120})}, {0, 0, 240, 240},
+                    PAPER);
+        EXPECT_EQ(wholeFrame(record).shows(0), beneathShows) << centre.x;
     }
 }
 
