@@ -285,8 +285,8 @@ TEST(Occlusion, ClearsOnlyWhatTheDrawingsAfterItLeaveUncovered) {
 TEST(Occlusion, ATurnedDrawingLeavesWhatLiesBeneathAlongADiagonalThatPassesNearAPixelsCentre) {
     const Singletons singletons;
     // Turned by 45 degrees, its diagonals run along a row and a column: through the centres of pixels, or between them.
-    for (const auto& [centre, beneathShows] : std::initializer_list<std::pair<Point, bool>>{{{80.5, 60.5}, true},
-                                                                                           {{80, 60}, false}}) {
+    for (const auto& [centre, beneathShows] :
+         std::initializer_list<std::pair<Point, bool>>{{{80.5, 60.5}, true}, {{80, 60}, false}}) {
         FrameRecord record(DISPLAY, true);
         record.fill({}, WHOLE, RED);
         record.fill({.matrix = Matrix::placement(centre, 1, 1, std::numbers::pi / 4, {120, 120})}, {0, 0, 240, 240},
